@@ -1,0 +1,57 @@
+// The shared state of the main window: one App for the whole run, passed by reference.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ini.h"
+#include "core/settings.h"
+#include "platform/host.h"
+#include "tables/command_tables.h"
+
+namespace tolvane {
+
+struct App {
+  explicit App(Host& host) : host(host), ini(host.profile) {}
+
+  Host& host;
+
+  std::string AppFolder;
+  std::string LocalFolder;
+  std::string CommonFolder;
+  std::string TempFolder;
+  std::string LocalIniPath;
+  std::string CommonIniPath;
+  std::string LayerFilePath;
+  std::string SmenuFilePath;
+  std::string AppTitle;
+
+  std::int32_t TwipsPerPixelX = 15;
+  std::int32_t TwipsPerPixelY = 15;
+  bool ButtonsSwapped = false;
+  bool QuitWithCad = false;
+  bool DialogBusy = false;
+
+  std::unique_ptr<tolvane::RemoteBody> RemoteBody;
+  // None when the script control could not be created.
+  std::unique_ptr<tolvane::ScriptEngine> ScriptEngine;
+
+  WindowHandle CadMainWindow = 0;
+  std::uint32_t CadThreadId = 0;
+  WindowHandle CadMdiClient = 0;
+  std::string PendingCommand;
+
+  Settings settings;
+  SurgeKeyTable surgeKeys;
+  std::vector<ShortCommand> shortCommands;
+
+  // Reads and writes the settings files; its shared file is CommonIniPath once that is known.
+  Ini ini;
+
+  std::unique_ptr<Timer> timSearchAcad;
+  std::unique_ptr<Timer> timDestroyAcad;
+};
+
+}  // namespace tolvane

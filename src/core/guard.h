@@ -1,0 +1,18 @@
+// Every event handler (timer tick, hook message, click, menu choice) runs through this guard: a
+// failure abandons the handler's action and never reaches the message loop.
+#pragma once
+
+#include <exception>
+
+namespace tolvane {
+
+template <typename Handler>
+void RunGuarded(Handler&& handler) noexcept {
+  try {
+    handler();
+  } catch (const std::exception&) {
+    // Abandoned, as the design asks; nothing is logged.
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,137 @@
+#include "core/startup.h"
+
+#include "base/path.h"
+#include "base/text.h"
+#include "core/app.h"
+#include "core/command_box_layout.h"
+#include "core/guard.h"
+#include "core/later_parts.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "macro/shell_runner.h"
+
+namespace tolvane {
+namespace {
+
+constexpr char kSystemSection[] = "System";
+constexpr char kShowHelloKey[] = "TvShowHello";
+
+void ComputeFolders(App& app) {
+  app.AppFolder = EnsureTrailingBackslash(app.host.process.ExecutableFolder());
+  app.LocalFolder = app.AppFolder + "LocalFiles\\";
+  app.CommonFolder = app.AppFolder + "CommonFiles\\";
+  app.TempFolder = app.AppFolder + "Temporary\\";
+  app.LocalIniPath = app.LocalFolder + "LocalSettings.ini";
+  app.CommonIniPath = app.CommonFolder + "CommonSettings.ini";
+  app.LayerFilePath = app.CommonFolder + "Layer.bin";
+  app.SmenuFilePath = app.CommonFolder + "Smenu.bin";
+  app.ini.SetCommonIniPath(app.CommonIniPath);
+}
+
+// The component's refusal: the message, the home page on Yes, then the end of the program.
+void RefuseToRun(App& app, const std::string& message) {
+  int answer = app.host.ui.MessageBox(message, app.AppTitle, mb::kCritical | mb::kYesNo);
+  if (answer == mb::kYes) OpenUrl(app.host.shell, messages::kHomePageUrl);
+}
+
+bool CreateRemoteBody(App& app) {
+  std::string version;
+  try {
+    app.RemoteBody = app.host.remoteBodies.Create(messages::kComponentProgId);
+    version = app.RemoteBody->Version();
+  } catch (const std::exception& error) {
+    app.RemoteBody.reset();
+    RefuseToRun(app, std::string(messages::kComponentNotRegistered) + error.what());
+    return false;
+  }
+  if (version < messages::kLowestComponentVersion) {
+    app.RemoteBody.reset();
+    RefuseToRun(app, messages::kComponentTooOld);
+    return false;
+  }
+  return true;
+}
+
+void GreetOrBuildKeyMap(App& app, LaterParts& later) {
+  std::int16_t shown = 0;
+  app.ini.ReadIni(kSystemSection, kShowHelloKey, shown, app.LocalIniPath);
+  if (shown != 0) {
+    later.BuildKeyMap(app);
+    return;
+  }
+  app.ini.WriteIni(kSystemSection, kShowHelloKey, 1, app.LocalIniPath);
+  int answer = app.host.ui.MessageBox(messages::kFirstRunGreeting, app.AppTitle,
+                                      mb::kInformation | mb::kYesNo);
+  if (answer == mb::kYes) {
+    later.RunKeyMapLearning(app);
+  } else {
+    later.BuildKeyMap(app);
+  }
+}
+
+void PrepareScriptEngine(App& app) {
+  try {
+    std::unique_ptr<ScriptEngine> engine = app.host.scriptEngines.Create();
+    engine->SetLanguage("VBScript");
+    app.ScriptEngine = std::move(engine);
+  } catch (const std::exception&) {
+    app.host.ui.MessageBox(messages::kScriptControlMissing, app.AppTitle, mb::kExclamation);
+    ShellOpenFile(app, app.AppFolder + "Readme.txt", kShowNormal, "open");
+  }
+}
+
+void StartCadSearch(App& app, LaterParts& later) {
+  Scheduler& scheduler = app.host.scheduler;
+  app.timSearchAcad = scheduler.CreateTimer(
+      "timSearchAcad", [&app, &later] { RunGuarded([&] { later.SearchTick(app); }); });
+  app.timDestroyAcad = scheduler.CreateTimer(
+      "timDestroyAcad", [&app, &later] { RunGuarded([&] { later.AliveTick(app); }); });
+  app.timDestroyAcad->SetInterval(static_cast<std::uint32_t>(app.settings.TvSearchAcadInterval));
+  app.timSearchAcad->SetInterval(1);
+  app.timSearchAcad->SetEnabled(true);
+}
+
+}  // namespace
+
+bool Startup(App& app, LaterParts& later, CommandBoxLayoutView& commandBox) {
+  Host& host = app.host;
+  if (!host.process.AcquireSingleInstance()) return false;
+
+  app.TwipsPerPixelX = host.desktop.TwipsPerPixelX();
+  app.TwipsPerPixelY = host.desktop.TwipsPerPixelY();
+  app.AppTitle = messages::kProductName;
+  app.DialogBusy = false;
+  app.ButtonsSwapped = host.desktop.ButtonsSwapped();
+
+  app.QuitWithCad = InStr(UCase(host.process.CommandLine()), "/Q") > 0;
+
+  ComputeFolders(app);
+  host.files.CreateFolder(app.TempFolder);
+
+  if (!CreateRemoteBody(app)) return false;
+
+  host.ui.SetBusyPointer(true);
+  LayOutCommandBox(commandBox);
+  LoadSettings(app);
+  later.SetTrayMenuChecks(app);
+  GreetOrBuildKeyMap(app, later);
+  later.FillCommandList(app);
+  later.RefreshPopupMenu(app);
+  PrepareScriptEngine(app);
+  later.AddTrayIcon(app);
+  StartCadSearch(app, later);
+  host.ui.SetBusyPointer(false);
+  return true;
+}
+
+void UnloadMainWindow(App& app, LaterParts& later) {
+  app.CadMainWindow = 0;
+  app.CadThreadId = 0;
+  if (app.timSearchAcad) app.timSearchAcad->SetEnabled(false);
+  later.SwitchHookOff(app);
+  later.RemoveTrayIcon(app);
+  later.UnloadOtherWindows(app);
+  app.host.process.End();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,29 @@
+// The bundle of ports a host hands to the core. The ports for the CAD's input thread, its main
+// window and the tray (window_hook.h, tray.h) join the bundle with the parts that use them.
+#pragma once
+
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/profile.h"
+#include "platform/remote_body.h"
+#include "platform/scheduler.h"
+#include "platform/script_engine.h"
+#include "platform/shell.h"
+#include "platform/ui.h"
+
+namespace tolvane {
+
+struct Host {
+  Process& process;
+  Profile& profile;
+  Files& files;
+  Shell& shell;
+  Desktop& desktop;
+  Ui& ui;
+  Scheduler& scheduler;
+  ScriptEngineFactory& scriptEngines;
+  RemoteBodyFactory& remoteBodies;
+};
+
+}  // namespace tolvane

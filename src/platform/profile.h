@@ -1,0 +1,29 @@
+// The system's private-profile (INI) functions. Text crosses this port in UTF-8; the adapter holds
+// the file in the ANSI code page (CP932) with CR LF lines, as the system functions do.
+#pragma once
+
+#include <string>
+
+namespace tolvane {
+
+struct ProfileRead {
+  // What the system function returns: the number of ANSI bytes copied, without the NUL.
+  long count = 0;
+  std::string text;
+};
+
+class Profile {
+ public:
+  virtual ~Profile() = default;
+  // GetPrivateProfileString: the value of `key` in `section` of `file`, cut to `size` - 1 bytes;
+  // `defaultValue` when the key, the section or the file is missing.
+  virtual ProfileRead GetString(const std::string& section, const std::string& key,
+                                const std::string& defaultValue, long size,
+                                const std::string& file) = 0;
+  // WritePrivateProfileString: replaces the key's value in place, or adds the key to its section,
+  // or the section to the file, or creates the file. False when the file cannot be written.
+  virtual bool WriteString(const std::string& section, const std::string& key,
+                           const std::string& value, const std::string& file) = 0;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,33 @@
+// Message boxes and the mouse pointer.
+#pragma once
+
+#include <string>
+
+namespace tolvane {
+
+// Message-box styles and answers, with the system's values.
+namespace mb {
+inline constexpr int kOkOnly = 0;
+inline constexpr int kOkCancel = 1;
+inline constexpr int kYesNo = 4;
+inline constexpr int kCritical = 16;
+inline constexpr int kQuestion = 32;
+inline constexpr int kExclamation = 48;
+inline constexpr int kInformation = 64;
+
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kYes = 6;
+inline constexpr int kNo = 7;
+}  // namespace mb
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+  // A modal message box; returns the button pressed.
+  virtual int MessageBox(const std::string& text, const std::string& title, int style) = 0;
+  // The hourglass while the program works, the normal arrow again afterwards.
+  virtual void SetBusyPointer(bool busy) = 0;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,40 @@
+// The in-memory surge-key and short-command tables and how their rows are stored.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+class Ini;
+
+// 36 rows ("0"-"9", then "A"-"Z") by 4 prompt states; the digit rows have state 1 only.
+inline constexpr int kSurgeRows = 36;
+inline constexpr int kPromptStates = 4;
+using SurgeKeyTable = std::array<std::array<std::string, kPromptStates>, kSurgeRows>;
+
+inline constexpr int kMaxListRows = 99;
+
+struct ShortCommand {
+  std::string ShortKey;
+  std::string Command;
+  std::string Description;
+};
+
+// The key character of a surge row, 1-based: "0" for row 1, "A" for row 11.
+std::string SurgeRowKey(int row);
+// The section of a prompt state: "Key1" ... "Key4".
+std::string SurgeSection(int state);
+// The INI key of a list row: "01" ... "99".
+std::string ListRowKey(int row);
+
+// A command field as stored in a "ShortCmd" or "InCommand" row, back to the command string:
+// "｜" turned back into "|", then the trailing underscores decoded.
+std::string DecodeRowCommand(const std::string& stored);
+
+SurgeKeyTable LoadSurgeKeys(Ini& ini);
+// Rows "01", "02" ... up to the first missing or empty key.
+std::vector<ShortCommand> LoadShortCommands(Ini& ini);
+
+}  // namespace tolvane
