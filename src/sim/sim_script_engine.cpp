@@ -1,0 +1,23 @@
+#include "sim/sim_script_engine.h"
+
+namespace tolvane::sim {
+namespace {
+
+class SimScriptEngine : public ScriptEngine {
+ public:
+  void SetLanguage(const std::string& language) override {
+    if (language != "VBScript") throw ScriptError("Unknown language: " + language);
+  }
+  std::string Eval(const std::string& expression) override {
+    throw ScriptError("Cannot evaluate: " + expression);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ScriptEngine> SimScriptEngineFactory::Create() {
+  if (!installed_) throw ScriptError("ActiveX component can't create object");
+  return std::make_unique<SimScriptEngine>();
+}
+
+}  // namespace tolvane::sim

@@ -1,0 +1,216 @@
+#include "core/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "common/sim_fixture.h"
+#include "core/command_box_layout.h"
+#include "core/later_parts.h"
+#include "core/messages.h"
+
+namespace tolvane {
+namespace {
+
+using testing::kCommonIni;
+using testing::kLocalIni;
+
+// Records which of the other subsystems' steps ran, in order.
+class RecordingParts : public LaterParts {
+ public:
+  std::vector<std::string> calls;
+  std::int16_t surgeKeysAtTrayChecks = -1;
+
+  void SetTrayMenuChecks(App& app) override {
+    surgeKeysAtTrayChecks = app.settings.TvUseSurgeKey;
+    calls.push_back("SetTrayMenuChecks");
+  }
+  void BuildKeyMap(App&) override { calls.push_back("BuildKeyMap"); }
+  void RunKeyMapLearning(App&) override { calls.push_back("RunKeyMapLearning"); }
+  void FillCommandList(App&) override { calls.push_back("FillCommandList"); }
+  void RefreshPopupMenu(App&) override { calls.push_back("RefreshPopupMenu"); }
+  void AddTrayIcon(App&) override { calls.push_back("AddTrayIcon"); }
+  void SearchTick(App&) override { calls.push_back("SearchTick"); }
+  void AliveTick(App&) override { calls.push_back("AliveTick"); }
+  void SwitchHookOff(App&) override { calls.push_back("SwitchHookOff"); }
+  void RemoveTrayIcon(App&) override { calls.push_back("RemoveTrayIcon"); }
+  void UnloadOtherWindows(App&) override { calls.push_back("UnloadOtherWindows"); }
+};
+
+class FixedCommandBox : public CommandBoxLayoutView {
+ public:
+  int InnerWidth() override { return 200; }
+  int InnerHeight() override { return 120; }
+  int ListTop() override { return 20; }
+  void SetTextBoxWidth(int) override {}
+  int SetListBoxSize(int, int height) override { return height; }
+  void MakeWindowShorter(int) override {}
+};
+
+// One start of the program on a simulated machine.
+struct ProgramRun {
+  explicit ProgramRun(testing::SimMachine& machine, const std::string& commandLine = "")
+      : sim(machine.Start(commandLine)), app(sim->host) {}
+  bool Start() { return Startup(app, parts, commandBox); }
+
+  std::unique_ptr<sim::SimHost> sim;
+  App app;
+  RecordingParts parts;
+  FixedCommandBox commandBox;
+};
+
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupTest() {
+    machine_.WriteText(kCommonIni,
+                       "[Properties]\r\nTvUseSurgeKey=1\r\nTvSearchAcadInterval=1000\r\n");
+    machine_.WriteText(kLocalIni, "[System]\r\nTvShowHello=1\r\n");
+  }
+
+  testing::SimMachine machine_;
+};
+
+TEST_F(StartupTest, RunsTheOtherSubsystemsStepsInOrderAfterLoadingTheSettings) {
+  ProgramRun run(machine_);
+  ASSERT_TRUE(run.Start());
+  EXPECT_EQ(run.parts.calls, (std::vector<std::string>{"SetTrayMenuChecks", "BuildKeyMap",
+                                                       "FillCommandList", "RefreshPopupMenu",
+                                                       "AddTrayIcon"}));
+  EXPECT_EQ(run.parts.surgeKeysAtTrayChecks, 1);
+  EXPECT_TRUE(run.sim->ui.Shown().empty());
+  EXPECT_FALSE(run.sim->ui.BusyPointer());
+  EXPECT_EQ(run.app.AppTitle, "Tolvane");
+  EXPECT_EQ(run.app.CommonIniPath, kCommonIni);
+  EXPECT_EQ(run.app.LayerFilePath, "C:\\Tolvane\\CommonFiles\\Layer.bin");
+  EXPECT_EQ(run.app.TempFolder, "C:\\Tolvane\\Temporary\\");
+  EXPECT_TRUE(run.sim->files.FolderExists(run.app.TempFolder));
+  ASSERT_NE(run.app.RemoteBody, nullptr);
+  ASSERT_NE(run.app.ScriptEngine, nullptr);
+}
+
+TEST_F(StartupTest, TheFirstCadSearchComesAfterOneMillisecond) {
+  ProgramRun run(machine_);
+  ASSERT_TRUE(run.Start());
+  EXPECT_TRUE(run.app.timSearchAcad->Enabled());
+  EXPECT_EQ(run.app.timSearchAcad->Interval(), 1u);
+  EXPECT_FALSE(run.app.timDestroyAcad->Enabled());
+  EXPECT_EQ(run.app.timDestroyAcad->Interval(), 1000u);
+  run.sim->scheduler.Advance(1);
+  EXPECT_EQ(run.parts.calls.back(), "SearchTick");
+}
+
+TEST_F(StartupTest, ComponentVersionsBelow310AreRefused) {
+  struct Case {
+    const char* version;
+    bool starts;
+  };
+  for (const Case& c : {Case{"309", false}, Case{"310", true}, Case{"311", true}}) {
+    ProgramRun run(machine_);
+    run.sim->remoteBodies.SetVersion(c.version);
+    EXPECT_EQ(run.Start(), c.starts) << c.version;
+    if (c.starts) continue;
+    ASSERT_EQ(run.sim->ui.Shown().size(), 1u);
+    EXPECT_EQ(run.sim->ui.Shown()[0].text,
+              "Tolvaneの動作には、Halyard3.1.0以上が必要です。\r\n"
+              "ホームページから最新版をダウンロードして下さい。\r\n"
+              "今すぐホームページをブラウザで開きますか？");
+    EXPECT_EQ(run.sim->ui.Shown()[0].style, mb::kCritical | mb::kYesNo);
+    EXPECT_EQ(run.sim->ui.Shown()[0].title, "Tolvane");
+    EXPECT_TRUE(run.sim->shell.Requests().empty());
+    EXPECT_TRUE(run.parts.calls.empty());
+  }
+}
+
+TEST_F(StartupTest, AComponentThatCannotBeCreatedIsReportedWithItsDetails) {
+  ProgramRun run(machine_);
+  run.sim->remoteBodies.SetRegistered(false);
+  run.sim->ui.ScriptAnswer(mb::kYes);
+  EXPECT_FALSE(run.Start());
+  ASSERT_EQ(run.sim->ui.Shown().size(), 1u);
+  EXPECT_EQ(run.sim->ui.Shown()[0].text,
+            "Halyard.DLLがシステムに正しく登録されていません。\r\n"
+            "Halyardを再インストールしてみて下さい。\r\n"
+            "今すぐホームページをブラウザで開きますか？\r\n\r\n"
+            "エラー詳細：ActiveX コンポーネントはオブジェクトを作成できません。");
+  ASSERT_EQ(run.sim->shell.Requests().size(), 1u);
+  EXPECT_EQ(run.sim->shell.Requests()[0].verb, "open");
+  EXPECT_EQ(run.sim->shell.Requests()[0].file, messages::kHomePageUrl);
+  EXPECT_EQ(run.app.RemoteBody, nullptr);
+}
+
+TEST_F(StartupTest, QuitWithCadFollowsSlashQAnywhereInAnyCase) {
+  struct Case {
+    const char* commandLine;
+    bool quit;
+  };
+  const Case cases[] = {{"", false},       {"/Q", true},         {"/q", true},
+                        {"-x/qy", true},   {"\"C:\\a b\" /x", false}};
+  for (const Case& c : cases) {
+    ProgramRun run(machine_, c.commandLine);
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.app.QuitWithCad, c.quit) << c.commandLine;
+  }
+}
+
+TEST_F(StartupTest, ASecondInstanceEndsSilently) {
+  ProgramRun first(machine_);
+  ASSERT_TRUE(first.Start());
+  ProgramRun second(machine_);
+  EXPECT_FALSE(second.Start());
+  EXPECT_TRUE(second.sim->ui.Shown().empty());
+  EXPECT_TRUE(second.parts.calls.empty());
+  EXPECT_TRUE(first.app.timSearchAcad->Enabled());
+}
+
+TEST_F(StartupTest, TheGreetingIsShownOnceAndWrittenBeforeItIsShown) {
+  machine_.WriteText(kLocalIni, "");
+  {
+    ProgramRun run(machine_);
+    run.sim->ui.ScriptAnswer(mb::kNo);
+    ASSERT_TRUE(run.Start());
+    ASSERT_EQ(run.sim->ui.Shown().size(), 1u);
+    EXPECT_EQ(run.sim->ui.Shown()[0].style, mb::kInformation | mb::kYesNo);
+    EXPECT_EQ(run.sim->ui.Shown()[0].text, messages::kFirstRunGreeting);
+    EXPECT_EQ(run.parts.calls[1], "BuildKeyMap");
+    EXPECT_NE(machine_.ReadText(kLocalIni).find("TvShowHello=1"), std::string::npos);
+  }
+  ProgramRun again(machine_);
+  ASSERT_TRUE(again.Start());
+  EXPECT_TRUE(again.sim->ui.Shown().empty());
+  EXPECT_EQ(again.parts.calls[1], "BuildKeyMap");
+}
+
+TEST_F(StartupTest, YesToTheGreetingOpensTheKeyMapLearning) {
+  machine_.WriteText(kLocalIni, "[System]\r\nTvShowHello=0\r\n");
+  ProgramRun run(machine_);
+  run.sim->ui.ScriptAnswer(mb::kYes);
+  ASSERT_TRUE(run.Start());
+  EXPECT_EQ(run.parts.calls[1], "RunKeyMapLearning");
+}
+
+TEST_F(StartupTest, WithoutTheScriptControlTheProgramStartsWithoutTheCalculator) {
+  ProgramRun run(machine_);
+  run.sim->scriptEngines.SetInstalled(false);
+  ASSERT_TRUE(run.Start());
+  ASSERT_EQ(run.sim->ui.Shown().size(), 1u);
+  EXPECT_EQ(run.sim->ui.Shown()[0].text, messages::kScriptControlMissing);
+  EXPECT_EQ(run.sim->ui.Shown()[0].style, mb::kExclamation);
+  EXPECT_EQ(run.app.ScriptEngine, nullptr);
+  EXPECT_EQ(run.parts.calls.back(), "AddTrayIcon");
+}
+
+TEST_F(StartupTest, UnloadingTheMainWindowUndoesTheLinkAndEnds) {
+  ProgramRun run(machine_);
+  ASSERT_TRUE(run.Start());
+  run.app.CadMainWindow = 0x1234;
+  run.app.CadThreadId = 77;
+  run.parts.calls.clear();
+  UnloadMainWindow(run.app, run.parts);
+  EXPECT_EQ(run.app.CadMainWindow, 0u);
+  EXPECT_EQ(run.app.CadThreadId, 0u);
+  EXPECT_FALSE(run.app.timSearchAcad->Enabled());
+  EXPECT_EQ(run.parts.calls, (std::vector<std::string>{"SwitchHookOff", "RemoveTrayIcon",
+                                                       "UnloadOtherWindows"}));
+  EXPECT_TRUE(run.sim->process.Ended());
+}
+
+}  // namespace
+}  // namespace tolvane
