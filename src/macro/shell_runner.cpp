@@ -27,7 +27,8 @@ void OpenUrl(Shell& shell, const std::string& target) {
 void ShellOpenFile(App& app, const std::string& path, int showCommand, const std::string& verb) {
   if (StartEditor(app, path, verb)) return;
   Shell& shell = app.host.shell;
-  std::string file = "\"" + GetShortPath(shell, path) + "\"";
+  const std::string quote = "\"";
+  std::string file = quote + GetShortPath(shell, path) + quote;
   long result = shell.Execute(shell.DesktopWindow(), verb, file, "", "", showCommand);
   if (UCase(verb) == "EDIT" && result == kNoAssociation) {
     shell.Execute(shell.DesktopWindow(), "open", file, "", "", showCommand);

@@ -1,0 +1,56 @@
+# Shared by scripts/test and scripts/run: installing what is missing, building, and Wine.
+# Sourced, not run.
+
+TOLVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+BUILD_DIR="$TOLVANE_ROOT/build"
+NATIVE_BUILD="$BUILD_DIR/native"
+WINDOWS_BUILD="$BUILD_DIR/windows"
+WINDOWS_BIN="$WINDOWS_BUILD/src/win32"
+
+# Installs the Debian packages of the list that are not installed yet.
+install_missing() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+      "${missing[@]}" >/dev/null
+}
+
+WINDOWS_PACKAGES=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
+                  wine wine64 xvfb xauth fonts-ipafont-gothic)
+
+build_windows() {
+  cmake -S "$TOLVANE_ROOT" -B "$WINDOWS_BUILD" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$TOLVANE_ROOT/cmake/mingw-w64-posix.cmake" >/dev/null &&
+    cmake --build "$WINDOWS_BUILD" -j2
+}
+
+# Wine in a prefix of our own below build/, quiet, without the Mono and Gecko prompts.
+use_wine_prefix() {
+  export WINEPREFIX="$BUILD_DIR/wineprefix"
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEARCH=win64
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Preparing the Wine prefix (first time only)..."
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+  fi
+}
+
+# Runs a command with a display: the current one, or a virtual one when there is none.
+with_display() {
+  if [ -n "${DISPLAY:-}" ]; then
+    "$@"
+  else
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  fi
+}
