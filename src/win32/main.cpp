@@ -1,0 +1,65 @@
+// The program's entry: the Windows host's adapters bundled for the core, start-up, the message loop.
+#include "win32/windows_api.h"
+#include <objbase.h>
+
+#include "core/app.h"
+#include "core/guard.h"
+#include "core/later_parts.h"
+#include "core/startup.h"
+#include "win32/main_window.h"
+#include "win32/win_desktop.h"
+#include "win32/win_files.h"
+#include "win32/win_process.h"
+#include "win32/win_profile.h"
+#include "win32/win_remote_body.h"
+#include "win32/win_scheduler.h"
+#include "win32/win_script_engine.h"
+#include "win32/win_shell.h"
+#include "win32/win_ui.h"
+
+namespace tolvane {
+namespace {
+
+int RunMessageLoop() {
+  MSG message = {};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+// Declared in the order they are needed, so they go in reverse: the App (and with it the
+// component and the timers) before the scheduler and the windows it uses.
+int Run() {
+  WinProcess process;
+  WinProfile profile;
+  WinFiles files;
+  WinShell shell;
+  WinDesktop desktop;
+  WinUi ui;
+  WinScheduler scheduler;
+  WinScriptEngineFactory scriptEngines;
+  WinRemoteBodyFactory remoteBodies;
+  Host host{process, profile, files, shell, desktop, ui, scheduler, scriptEngines, remoteBodies};
+  LaterParts later;
+  App app(host);
+  MainWindow mainWindow([&] { UnloadMainWindow(app, later); });
+
+  bool started = false;
+  RunGuarded([&] { started = Startup(app, later, mainWindow); });
+  if (!started) return 0;
+  return RunMessageLoop();
+}
+
+}  // namespace
+}  // namespace tolvane
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // The component and the script control live in this thread's single-threaded apartment.
+  HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  int exitCode = 0;
+  tolvane::RunGuarded([&] { exitCode = tolvane::Run(); });
+  if (SUCCEEDED(com)) CoUninitialize();
+  return exitCode;
+}

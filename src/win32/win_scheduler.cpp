@@ -1,0 +1,74 @@
+#include "win32/win_scheduler.h"
+
+#include "core/guard.h"
+
+namespace tolvane {
+
+class WinTimer : public Timer {
+ public:
+  WinTimer(WinScheduler& scheduler, UINT_PTR id, std::function<void()> onTick)
+      : scheduler_(scheduler),
+        id_(id),
+        onTick_(std::make_shared<std::function<void()>>(std::move(onTick))) {}
+  ~WinTimer() override { scheduler_.Stop(id_); }
+  WinTimer(const WinTimer&) = delete;
+  WinTimer& operator=(const WinTimer&) = delete;
+
+  void SetInterval(std::uint32_t milliseconds) override {
+    interval_ = milliseconds;
+    Apply();
+  }
+  std::uint32_t Interval() const override { return interval_; }
+  void SetEnabled(bool enabled) override {
+    enabled_ = enabled;
+    Apply();
+  }
+  bool Enabled() const override { return enabled_; }
+
+ private:
+  // As a timer control: it runs while enabled with an interval above 0, and setting either
+  // restarts the count.
+  void Apply() {
+    if (enabled_ && interval_ > 0) {
+      scheduler_.Start(id_, interval_, onTick_);
+    } else {
+      scheduler_.Stop(id_);
+    }
+  }
+
+  WinScheduler& scheduler_;
+  UINT_PTR id_;
+  std::shared_ptr<std::function<void()>> onTick_;
+  std::uint32_t interval_ = 0;
+  bool enabled_ = false;
+};
+
+WinScheduler::WinScheduler() {
+  Create(L"Tolvane.Scheduler", L"", 0, 0, 0, 0, HWND_MESSAGE);
+}
+
+std::unique_ptr<Timer> WinScheduler::CreateTimer(const std::string&,
+                                                 std::function<void()> onTick) {
+  return std::make_unique<WinTimer>(*this, nextId_++, std::move(onTick));
+}
+
+void WinScheduler::Start(UINT_PTR id, std::uint32_t interval, Callback onTick) {
+  running_[id] = std::move(onTick);
+  SetTimer(Handle(), id, interval, nullptr);
+}
+
+void WinScheduler::Stop(UINT_PTR id) {
+  if (running_.erase(id) > 0) KillTimer(Handle(), id);
+}
+
+LRESULT WinScheduler::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_TIMER) return MessageWindow::HandleMessage(message, wParam, lParam);
+  auto found = running_.find(wParam);
+  if (found == running_.end()) return 0;
+  // Held here so the callback lives on when its timer is destroyed inside its own tick.
+  Callback onTick = found->second;
+  RunGuarded([&] { (*onTick)(); });
+  return 0;
+}
+
+}  // namespace tolvane
