@@ -1,4 +1,4 @@
-// The program's entry: the Windows host's adapters bundled for the core, start-up, the message loop.
+// The program's entry: the adapters bundled for the core, start-up, then the message loop.
 #include "win32/windows_api.h"
 #include <objbase.h>
 

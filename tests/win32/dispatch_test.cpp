@@ -92,7 +92,8 @@ TEST_F(WinRemoteBodyTest, ByRefStringsArriveAsStringReferencesAndComeBackFilledI
 TEST_F(WinRemoteBodyTest, ByRefLongsArriveAsLongReferencesAndComeBackFilledIn) {
   std::int32_t index = -1;
   EXPECT_TRUE(body_.acSendCommand("-LAYER ", "新しい名前:", index));
-  EXPECT_EQ(LastCall(), (RecordedCall{"acSendCommand", {"\"-LAYER \"", "\"新しい名前:\"", "&I4 -1"}}));
+  EXPECT_EQ(LastCall(),
+            (RecordedCall{"acSendCommand", {"\"-LAYER \"", "\"新しい名前:\"", "&I4 -1"}}));
   EXPECT_EQ(index, FakeComponent::kOutLong);
 
   std::int32_t count = 0;
