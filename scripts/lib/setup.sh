@@ -25,7 +25,7 @@ install_missing() {
 }
 
 WINDOWS_PACKAGES=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
-                  wine wine64 xvfb xauth fonts-ipafont-gothic)
+                  wine wine64 xvfb xauth fonts-ipafont-gothic locales)
 
 build_windows() {
   cmake -S "$TOLVANE_ROOT" -B "$WINDOWS_BUILD" -DCMAKE_BUILD_TYPE=Release \
@@ -39,12 +39,29 @@ use_wine_prefix() {
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEARCH=win64
+  ensure_japanese_locale
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Preparing the Wine prefix (first time only)..."
-    wineboot -i >/dev/null 2>&1
+    "${JAPANESE[@]}" wineboot -i >/dev/null 2>&1
+    # The dialog font of a Japanese prefix is "MS UI Gothic", which Wine lacks: without a
+    # stand-in every Japanese glyph of a message box is an empty box.
+    "${JAPANESE[@]}" wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' \
+      /t REG_SZ /d IPAGothic /f >/dev/null 2>&1
     wineserver -w
   fi
 }
+
+# Wine takes the code page from the locale variables, but names files through the C library,
+# which needs the locale itself to make Japanese file names.
+ensure_japanese_locale() {
+  locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$' && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8 >/dev/null 2>&1
+}
+
+# Put before a command, runs a Windows program as on a Japanese system: code page CP932.
+JAPANESE=(env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8)
 
 # Runs a command with a display: the current one, or a virtual one when there is none.
 with_display() {

@@ -10,6 +10,7 @@ namespace tolvane {
 class Files {
  public:
   virtual ~Files() = default;
+  // True for a file; a folder is not a file.
   virtual bool Exists(const std::string& path) = 0;
   virtual bool FolderExists(const std::string& path) = 0;
   // Creates one folder; false when it exists already or cannot be made.
@@ -21,7 +22,8 @@ class Files {
   virtual bool Remove(const std::string& path) = 0;
   virtual bool Copy(const std::string& from, const std::string& to) = 0;
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
-  // Names (without folder) of the files in `folder` that match `pattern` ("*.TXT"), sorted.
+  // Names (without folder) of the files in `folder` that match `pattern` ("*.TXT") without regard
+  // to case, sorted by their UTF-8 bytes (upper case before lower case).
   virtual std::vector<std::string> List(const std::string& folder, const std::string& pattern) = 0;
 };
 

@@ -9,6 +9,7 @@ namespace tolvane {
 struct ProfileRead {
   // What the system function returns: the number of ANSI bytes copied, without the NUL.
   long count = 0;
+  // The buffer's text up to its first NUL.
   std::string text;
 };
 

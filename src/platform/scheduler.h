@@ -1,5 +1,6 @@
 // Named timers on the one user-interface thread, as timer controls behave: an enabled timer ticks
-// every interval until it is disabled; changing the interval of an enabled timer restarts it.
+// every interval until it is disabled; changing the interval of an enabled timer restarts it; an
+// interval of 0 never ticks.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "sim/sim_profile.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -112,8 +113,10 @@ ProfileRead SimProfile::GetString(const std::string& section, const std::string&
     Position position = Find(lines, section, key);
     if (position.key) value = Unquoted(KeyOf(lines[*position.key])->value);
   }
-  std::string cut = CutToBuffer(Utf8ToCp932(value), size);
-  return {static_cast<long>(cut.size()), Cp932ToUtf8(cut)};
+  std::string bytes = Utf8ToCp932(value);
+  std::string cut = CutToBuffer(bytes, size);
+  long count = cut.size() < bytes.size() ? std::max(size - 1, 0L) : static_cast<long>(cut.size());
+  return {count, Cp932ToUtf8(cut)};
 }
 
 bool SimProfile::WriteString(const std::string& section, const std::string& key,

@@ -16,6 +16,18 @@ std::string Hex(HRESULT code) {
 
 std::string Detail(const std::string& what, HRESULT code) { return what + " (" + Hex(code) + ")"; }
 
+// The texts a Japanese Windows gives for the codes met when a component is missing or broken;
+// Wine's message table has none of them, and a bare code tells the user nothing.
+std::string KnownComMessage(HRESULT code) {
+  switch (static_cast<unsigned long>(code)) {
+    case 0x800401F3UL: return "クラス文字列が無効です。";
+    case 0x80040154UL: return "クラスが登録されていません。";
+    case 0x80020006UL: return "名前が不明です。";
+    case 0x80020009UL: return "例外が発生しました。";
+    default: return {};
+  }
+}
+
 }  // namespace
 
 std::string SystemMessage(HRESULT code) {
@@ -28,7 +40,9 @@ std::string SystemMessage(HRESULT code) {
   while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
     text.pop_back();
   }
-  return text.empty() ? Hex(code) : WideToUtf8(text);
+  if (!text.empty()) return WideToUtf8(text);
+  std::string known = KnownComMessage(code);
+  return known.empty() ? Hex(code) : known + " (" + Hex(code) + ")";
 }
 
 DispatchError ErrorOf(HRESULT code, const std::string& what) {

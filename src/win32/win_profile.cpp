@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/codepage.h"
+#include "base/text.h"
 
 namespace tolvane {
 
@@ -17,8 +18,9 @@ ProfileRead WinProfile::GetString(const std::string& section, const std::string&
   DWORD count = GetPrivateProfileStringA(
       Utf8ToCp932(section).c_str(), Utf8ToCp932(key).c_str(), Utf8ToCp932(defaultValue).c_str(),
       buffer.data(), bufferSize, Utf8ToCp932(file).c_str());
+  // A cut inside a double-byte character leaves a NUL in its place, inside the count.
   buffer.resize(std::min(count, bufferSize));
-  return ProfileRead{static_cast<long>(count), Cp932ToUtf8(buffer)};
+  return ProfileRead{static_cast<long>(count), Cp932ToUtf8(UpToNul(buffer))};
 }
 
 bool WinProfile::WriteString(const std::string& section, const std::string& key,

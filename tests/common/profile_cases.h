@@ -62,6 +62,9 @@ inline std::vector<ProfileCase> ProfileCases() {
       {"value cut to the size less one", "[S]\r\nk=" + longValue + "\r\n", {}, "S", "k", 1023,
        1022, std::string(1022, 'x')},
       {"small size", settings, {}, "Properties", "TvSpaced", 4, 3, "two"},
+      // The count is the size less one even when the cut falls inside a double-byte character,
+      // which is left out of the text.
+      {"cut inside a double-byte character", "[S]\r\nk=線分線\r\n", {}, "S", "k", 4, 3, "線"},
       {"write in place", settings, {{"Properties", "TvUseSurgeKey", "0"}}, "Properties",
        "TvUseSurgeKey", 1023, 1, "0"},
       {"write in place keeps the next key", settings, {{"Properties", "TvEmpty", "now set"}},
