@@ -1,0 +1,162 @@
+#include "macro/script_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "common/sim_fixture.h"
+#include "macro/shell_runner.h"
+
+namespace tolvane {
+namespace {
+
+constexpr char kConnect[] = "Set Acad = CreateObject(\"Halyard.Body\")";
+constexpr char kTitle[] = "Tolvane Test";
+constexpr char kScriptPath[] = "C:\\Tolvane\\Temporary\\Embbeded.vbs";
+
+struct Message {
+  std::string text;
+  std::string title;
+  bool operator==(const Message&) const = default;
+};
+
+class ScriptWriterTest : public ::testing::Test {
+ protected:
+  ScriptWriterTest() : sim_(machine_.Start()), app_(sim_->host, later_) {
+    app_.CommonFolder = "C:\\Tolvane\\CommonFiles\\";
+    app_.TempFolder = "C:\\Tolvane\\Temporary\\";
+    app_.AppTitle = kTitle;
+    sim_->files.CreateFolder(app_.TempFolder);
+  }
+
+  ParsedMacro Parse(const std::string& command) {
+    std::optional<ParsedMacro> parsed = ParseMacro(command, kTitle, show_);
+    EXPECT_TRUE(parsed.has_value()) << command;
+    return parsed.value_or(ParsedMacro{});
+  }
+
+  std::optional<std::vector<std::string>> Translate(const std::string& command) {
+    return TranslateToScript(Parse(command), app_.CommonFolder, show_, kTitle);
+  }
+
+  testing::SimMachine machine_;
+  std::unique_ptr<sim::SimHost> sim_;
+  LaterParts later_;
+  App app_;
+  std::vector<Message> messages_;
+  MacroMessage show_ = [this](const std::string& text, const std::string& title) {
+    messages_.push_back({text, title});
+  };
+};
+
+TEST_F(ScriptWriterTest, TheWorkedExamplePostsWaitsAndAnswersInOrder) {
+  EXPECT_EQ(Translate("LINE $WAIT(\"始点を指定:|次の点:\")"
+                      "$CASE(\"始点を指定:|次の点:\",\"0,0|@100,0\")"),
+            (std::vector<std::string>{
+                kConnect,
+                "If Not Acad.acPostCommand(\"LINE \") Then WScript.Quit",
+                "If Not Acad.acWaitPrompt(\"始点を指定:|次の点:\",Idx) Then WScript.Quit",
+                "If Idx=-1 Then WScript.Quit",
+                "If Not Acad.acWaitPrompt(\"始点を指定:|次の点:\",Idx) Then WScript.Quit",
+                "If Idx=-1 Then WScript.Quit",
+                "Arr=Split(\"0,0|@100,0\",\"|\")",
+                "If UBound(Arr)>=Idx Then If Not Acad.acPostCommand(Arr(Idx)) Then WScript.Quit",
+            }));
+  EXPECT_TRUE(messages_.empty());
+}
+
+struct TranslationCase {
+  const char* command;
+  // The lines after the connection line.
+  std::vector<std::string> lines;
+};
+
+TEST_F(ScriptWriterTest, EachPieceBecomesItsLines) {
+  const TranslationCase cases[] = {
+      // Loop letters count the loops of the command, closed or not.
+      {"$FOR(2)$ENTER()$NEXT()$FOR(\"3\")$NEXT()",
+       {"For A=1 To 2", "If Not Acad.acPostEnter() Then WScript.Quit", "Next", "For B=1 To 3",
+        "Next"}},
+      {"$FOR(abc)$NEXT()", {"For A=1 To 0", "Next"}},
+      {"$FOR(2.5)$FOR(\" 12x\")", {"For A=1 To 2.5", "For B=1 To 12"}},
+      {"$GETVAR(\"dimscale\")",
+       {"If Not Acad.acGetVar(\"DIMSCALE\",DIMSCALE,True) Then WScript.Quit",
+        "If Not Acad.acPostCommand(DIMSCALE) Then WScript.Quit"}},
+      // The layer is read before $CLAYER changes it; $GETVAR only posts what was read.
+      {"$CLAYER(\"壁\")$GETVAR(\"clayer\")",
+       {"If Not Acad.acGetVar(\"CLAYER\",CLAYER,True) Then WScript.Quit",
+        "If Not Acad.acSetCLayer(\"壁\") Then WScript.Quit",
+        "If Not Acad.acPostCommand(CLAYER) Then WScript.Quit"}},
+      {"$SENDKEYS(\"^{TAB}\")",
+       {"If Not Acad.acActivate() Then WScript.Quit",
+        "If Not Acad.vbSendKeys(\"^{TAB}\") Then WScript.Quit"}},
+      {"$OPEN(\"図面\\A.dwg\")$ENTER() ",
+       {"If Not Acad.shOpen(\"C:\\Tolvane\\CommonFiles\\図面\\A.dwg\") Then WScript.Quit",
+        "If Not Acad.acPostEnter() Then WScript.Quit",
+        "If Not Acad.acPostCommand(\" \") Then WScript.Quit"}},
+      {"$CALL(\"X\")LINE", {"If Not Acad.acPostCommand(\"LINE\") Then WScript.Quit"}},
+      // A quote of the text stays inside its literal.
+      {"TEXT \"a\") MsgBox(\"b\"$ENTER()",
+       {"If Not Acad.acPostCommand(\"TEXT \"\"a\"\") MsgBox(\"\"b\"\"\") Then WScript.Quit",
+        "If Not Acad.acPostEnter() Then WScript.Quit"}},
+  };
+  for (const TranslationCase& each : cases) {
+    std::vector<std::string> expected{kConnect};
+    expected.insert(expected.end(), each.lines.begin(), each.lines.end());
+    EXPECT_EQ(Translate(each.command), expected) << each.command;
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ScriptWriterTest, ARejectedArgumentShowsItsMessageAndNothingIsWrittenOrRun) {
+  const std::string prefix = "埋め込みスクリプト $";
+  const struct {
+    const char* command;
+    Message message;
+  } cases[] = {
+      {"LINE $WAIT(\"a\")$FOR()", {prefix + "FOR の第1 引数は省略出来ません。", "Tolvane"}},
+      {"$CASE(\"a|b\", \"x|y\")",
+       {prefix + "CASE の第2 引数はダブルクォーテションで囲われていなければいけません。",
+        "Tolvane"}},
+      {"$CASE(\"a|b\",\"x\")$ENTER()",
+       {prefix + "CASE の第1引数と第2引数のリスト項目数が一致しません。", kTitle}},
+  };
+  for (const auto& each : cases) {
+    messages_.clear();
+    RunEmbeddedScript(app_, Parse(each.command), false, show_);
+    EXPECT_EQ(messages_, std::vector<Message>{each.message}) << each.command;
+  }
+  EXPECT_FALSE(sim_->files.Exists(kScriptPath));
+  EXPECT_TRUE(sim_->shell.Requests().empty());
+}
+
+TEST_F(ScriptWriterTest, TheScriptIsWrittenInTheCodePageWithCrLfAndRun) {
+  RunEmbeddedScript(app_, Parse("$CLAYER(\"壁\")"), false, show_);
+
+  EXPECT_EQ(sim_->files.ReadBytes(kScriptPath),
+            std::string(kConnect) + "\r\nIf Not Acad.acSetCLayer(\"\x95\xC7\") Then WScript.Quit\r\n");
+  ASSERT_EQ(sim_->shell.Requests().size(), 1u);
+  EXPECT_EQ(sim_->shell.Requests()[0].verb, "open");
+  EXPECT_EQ(sim_->shell.Requests()[0].file, "\"" + std::string(kScriptPath) + "\"");
+  EXPECT_EQ(sim_->shell.Requests()[0].showCommand, kShowNormal);
+}
+
+TEST_F(ScriptWriterTest, TheEditFlagWritesTheWholeScriptAndOpensItForEditing) {
+  RunEmbeddedScript(app_, Parse("LINE $ENTER()"), true, show_);
+
+  EXPECT_EQ(machine_.ReadText(kScriptPath),
+            std::string(kConnect) +
+                "\r\nIf Not Acad.acPostCommand(\"LINE \") Then WScript.Quit"
+                "\r\nIf Not Acad.acPostEnter() Then WScript.Quit\r\n");
+  ASSERT_EQ(sim_->shell.Requests().size(), 1u);
+  EXPECT_EQ(sim_->shell.Requests()[0].verb, "edit");
+}
+
+TEST_F(ScriptWriterTest, AScriptThatCannotBeWrittenIsNotRun) {
+  app_.TempFolder = "C:\\Tolvane\\Missing\\";
+  RunEmbeddedScript(app_, Parse("LINE $ENTER()"), false, show_);
+
+  EXPECT_TRUE(sim_->shell.Requests().empty());
+  EXPECT_TRUE(messages_.empty());
+}
+
+}  // namespace
+}  // namespace tolvane
