@@ -1,0 +1,41 @@
+#include "sim/sim_cad_commands.h"
+
+#include <map>
+
+namespace tolvane::sim {
+
+std::optional<CadCommand> FindCadCommand(const std::string& name) {
+  static const std::map<std::string, CadCommand> kCommands = {
+      {"LINE", {DrawLine}},
+      {"CIRCLE", {DrawCircle}},
+      {"DIM", {DimensionMode}},
+      {"DIMLINEAR", {DimensionLinear}},
+      {"ERASE", {Erase}},
+      {"SELECT", {Select}},
+      {"ROTATE", {Rotate}},
+      {"CHPROP", {ChangeProperties}},
+      {"AI_MOLC", {MakeObjectLayerCurrent}},
+      {"ZOOM", {Zoom, true}},
+      {"PAN", {Pan, true}},
+      {"REDRAW", {Nothing, true}},
+      {"GRAPHSCR", {Nothing, true}},
+      {"TEXTSCR", {Nothing, true}},
+      {"-LAYER", {LayerOptions, true}},
+      {"LAYERP", {LayerPrevious}},
+      {"ORTHO", {Ortho, true}},
+  };
+  // System variables that can be set are commands of their own, usable inside others.
+  static const char* const kSettableVariables[] = {"PICKFIRST", "ORTHOMODE", "CLAYER"};
+  auto found = kCommands.find(name);
+  if (found != kCommands.end()) return found->second;
+  for (const char* variable : kSettableVariables) {
+    if (name == variable) {
+      return CadCommand{[variable](CadEngine& cad) { return SetVariable(cad, variable); }, true};
+    }
+  }
+  return std::nullopt;
+}
+
+CadTask Nothing(CadEngine&) { co_return; }
+
+}  // namespace tolvane::sim
