@@ -10,7 +10,6 @@ namespace {
 
 // How near a click must come to an object to pick it, in drawing units.
 constexpr double kPickTolerance = 5;
-constexpr CadBox kStartView{{0, 0}, {1000, 1000}};
 
 template <typename Layers>
 auto FindByName(Layers& layers, const std::string& name) -> decltype(&layers.front()) {
@@ -23,7 +22,7 @@ auto FindByName(Layers& layers, const std::string& name) -> decltype(&layers.fro
 
 }  // namespace
 
-CadDrawing::CadDrawing() : view_(kStartView) {
+CadDrawing::CadDrawing() : view_(kDrawingLimits) {
   layers_.push_back(NewLayer("0"));
   currentLayer_ = "0";
   variables_ = {{"PICKFIRST", "1"}, {"ORTHOMODE", "0"}};

@@ -13,6 +13,9 @@
 
 namespace tolvane::sim {
 
+// The drawing's limits: the first view, what ZOOM A shows at least and plain zoom factors scale.
+inline constexpr CadBox kDrawingLimits{{0, 0}, {1000, 1000}};
+
 class CadDrawing {
  public:
   CadDrawing();

@@ -1,5 +1,7 @@
 #include "sim/sim_cad_engine.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "sim/sim_cad_commands.h"
 

@@ -17,7 +17,6 @@ namespace tolvane::sim {
 class CadEngine {
  public:
   CadDrawing& Drawing() { return drawing_; }
-  const CadDrawing& Drawing() const { return drawing_; }
 
   const std::string& Prompt() const;
   const std::string& Typed() const { return typed_; }

@@ -10,8 +10,6 @@ namespace {
 constexpr char kZoomPrompt[] =
     "ウィンドウの隅を指定、倍率を入力 (nX または nXP)、または "
     "[全体(A)/中心(C)/ダイナミック(D)/範囲(E)/前画面(P)/倍率(S)/窓(W)/オブジェクト(O)] <リアルタイム>:";
-// The drawing limits, which plain zoom factors and ZOOM A refer to.
-constexpr CadBox kLimits{{0, 0}, {1000, 1000}};
 
 double Width(CadBox box) { return box.max.x - box.min.x; }
 double Height(CadBox box) { return box.max.y - box.min.y; }
@@ -28,7 +26,7 @@ std::optional<CadBox> ScaledView(const std::string& text, CadBox view) {
   if (relative) factor = Left(factor, Len(factor) - (Right(factor, 2) == "XP" ? 2 : 1));
   std::optional<double> scale = ReadNumber(factor);
   if (!scale || *scale <= 0) return std::nullopt;
-  CadBox base = relative ? view : kLimits;
+  CadBox base = relative ? view : kDrawingLimits;
   return AroundCentre(Centre(view), Width(base) / *scale, Height(base) / *scale);
 }
 
@@ -97,7 +95,7 @@ CadTask Zoom(CadEngine& cad) {
     } else if (std::optional<CadPoint> corner = ReadPoint(input, drawing.LastPoint())) {
       co_await ZoomWindow(cad, corner);
     } else if (IsKeyword(input, "A")) {
-      drawing.SetView(extents ? Enclose(kLimits, *extents) : kLimits);
+      drawing.SetView(extents ? Enclose(kDrawingLimits, *extents) : kDrawingLimits);
     } else if (IsKeyword(input, "E")) {
       if (extents) drawing.SetView(*extents);
     } else if (IsKeyword(input, "P")) {
