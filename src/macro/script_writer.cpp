@@ -19,8 +19,12 @@ constexpr char kCaseMismatchMessage[] =
 
 // Text as a VBScript string literal. A double quote inside is doubled, so no text can end the
 // literal early and run as code of its own.
+// Built by appending: GCC 12 warns falsely about "\"" + text.
 std::string Literal(std::string_view text) {
-  return "\"" + Replace(text, "\"", "\"\"") + "\"";
+  std::string literal = "\"";
+  literal += Replace(text, "\"", "\"\"");
+  literal += '"';
+  return literal;
 }
 
 // One call of the component; a False answer ends the script there.

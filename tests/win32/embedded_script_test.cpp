@@ -1,0 +1,186 @@
+// Generated scripts run in the real VBScript engine against a recording component: they must be
+// valid VBScript and make exactly the calls their command asks for.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "base/text.h"
+#include "macro/script_writer.h"
+#include "platform/remote_body.h"
+#include "tests/win32/fake_component.h"
+#include "win32/dispatch.h"
+#include "win32/wide_text.h"
+
+namespace tolvane {
+namespace {
+
+struct Call {
+  std::string member;
+  // Each argument's value as text on arrival; a variable passed ByRef shows what it held.
+  std::vector<std::string> arguments;
+  bool operator==(const Call&) const = default;
+};
+
+// The component as a generated script meets it. Every call answers True unless the member is
+// made to fail; a member's ByRef argument is filled in with the value set for it.
+class ScriptedComponent : public IDispatch {
+ public:
+  std::map<std::string, ComVariant> filledIn;
+  std::set<std::string> failing;
+  std::vector<Call> calls;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    *object = iid == IID_IUnknown || iid == IID_IDispatch ? static_cast<IDispatch*>(this) : nullptr;
+    return *object ? S_OK : E_NOINTERFACE;
+  }
+  // Lives on the test's stack.
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
+                                          DISPID* ids) override {
+    for (UINT index = 0; index < count; ++index) {
+      names_.push_back(WideToUtf8(names[index]));
+      ids[index] = static_cast<DISPID>(names_.size());
+    }
+    return S_OK;
+  }
+
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters,
+                                   VARIANT* result, EXCEPINFO*, UINT*) override {
+    const std::string& member = names_.at(static_cast<size_t>(id) - 1);
+    Call call{member, {}};
+    for (UINT index = parameters->cArgs; index-- > 0;) {
+      VARIANT& argument = parameters->rgvarg[index];
+      call.arguments.push_back(ComVariant(argument).ToText());
+      if (V_VT(&argument) == (VT_BYREF | VT_VARIANT) && filledIn.count(member)) {
+        VariantCopy(V_VARIANTREF(&argument), filledIn.at(member).Get());
+      }
+    }
+    calls.push_back(call);
+    if (result) VariantCopy(result, ComVariant::Boolean(!failing.count(member)).Get());
+    return S_OK;
+  }
+
+ private:
+  std::vector<std::string> names_;
+};
+
+ComVariant DispatchValue(IDispatch& object) {
+  VARIANT value;
+  V_VT(&value) = VT_DISPATCH;
+  V_DISPATCH(&value) = &object;
+  return ComVariant(value);
+}
+
+constexpr char kConnectLine[] = "Set Acad = CreateObject(\"Halyard.Body\")";
+
+std::vector<std::string> Translated(const std::string& command) {
+  MacroMessage fail = [](const std::string& text, const std::string&) { ADD_FAILURE() << text; };
+  std::optional<ParsedMacro> parsed = ParseMacro(command, "Tolvane", fail);
+  if (!parsed) return {};
+  return TranslateToScript(*parsed, "C:\\Tolvane\\CommonFiles\\", fail, "Tolvane")
+      .value_or(std::vector<std::string>{});
+}
+
+// Runs the command's script with `component` in place of the one it would create. True when the
+// script ran to its end, false when it quit.
+bool RunScript(const std::string& command, ScriptedComponent& component) {
+  std::vector<std::string> lines = Translated(command);
+  if (lines.empty() || lines[0] != kConnectLine) {
+    ADD_FAILURE() << "no script for " << command;
+    return false;
+  }
+  lines[0] = "Set Acad = FakeAcad";
+  // The Script Host's Quit: an error the script cannot catch ends it where it stands.
+  testing::FakeComponent scriptHost;
+  scriptHost.raising = {"Quit"};
+
+  DispatchObject control = DispatchObject::Create("MSScriptControl.ScriptControl");
+  control.Put("Language", ComVariant::Text("VBScript"));
+  control.Call("AddObject", {ComVariant::Text("FakeAcad"), DispatchValue(component)});
+  control.Call("AddObject", {ComVariant::Text("WScript"), DispatchValue(scriptHost)});
+  try {
+    control.Call("AddCode", {ComVariant::Text(Join(lines, "\r\n"))});
+    return true;
+  } catch (const ComponentError&) {
+    // The engine does not pass the raised text on; the call tells that Quit ended the script.
+    if (scriptHost.calls != std::vector<testing::RecordedCall>{{"Quit", {}}}) throw;
+    return false;
+  }
+}
+
+struct ScriptCase {
+  const char* command;
+  // The prompt index acWaitPrompt reports.
+  int promptIndex;
+  std::vector<Call> calls;
+  bool reachesEnd;
+};
+
+TEST(EmbeddedScript, PromptsAndAnswersReachTheComponentAsWritten) {
+  const ScriptCase cases[] = {
+      // A doubled quote arrives as one; the script goes on after the text.
+      {"TEXT \"a\") MsgBox(\"b\" $WAIT(\"p1|p2\")$CASE(\"p1|p2\",\"0,0|@10,0\")",
+       1,
+       {{"acPostCommand", {"TEXT \"a\") MsgBox(\"b\" "}},
+        {"acWaitPrompt", {"p1|p2", ""}},
+        {"acWaitPrompt", {"p1|p2", "1"}},
+        {"acPostCommand", {"@10,0"}}},
+       true},
+      // No prompt appeared: the script ends at the wait.
+      {"LINE $WAIT(\"p1\")X", -1, {{"acPostCommand", {"LINE "}}, {"acWaitPrompt", {"p1", ""}}},
+       false},
+      // A prompt beyond the answers posts nothing and the script goes on.
+      {"$CASE(\"p1\",\"a\")X",
+       3,
+       {{"acWaitPrompt", {"p1", ""}}, {"acPostCommand", {"X"}}},
+       true},
+  };
+  for (const ScriptCase& each : cases) {
+    SCOPED_TRACE(each.command);
+    ScriptedComponent component;
+    component.filledIn["acWaitPrompt"] = ComVariant::Long(each.promptIndex);
+    EXPECT_EQ(RunScript(each.command, component), each.reachesEnd);
+    EXPECT_EQ(component.calls, each.calls);
+  }
+}
+
+TEST(EmbeddedScript, NestedLoopsRunTheirPassesAndANonNumericCountRunsNone) {
+  ScriptedComponent component;
+  EXPECT_TRUE(RunScript("$FOR(2)$FOR(\"3\")X$NEXT()$NEXT()$FOR(abc)Y$NEXT()Z", component));
+
+  std::vector<Call> expected(6, Call{"acPostCommand", {"X"}});
+  expected.push_back({"acPostCommand", {"Z"}});
+  EXPECT_EQ(component.calls, expected);
+}
+
+TEST(EmbeddedScript, VariablesAreReadIntoScriptVariablesAndPostedFromThem) {
+  ScriptedComponent component;
+  component.filledIn["acGetVar"] = ComVariant::Text("壁");
+  EXPECT_TRUE(RunScript("$CLAYER(\"床\")$GETVAR(\"clayer\")$GETVAR(\"dimscale\")", component));
+
+  EXPECT_EQ(component.calls, (std::vector<Call>{{"acGetVar", {"CLAYER", "", "True"}},
+                                                {"acSetCLayer", {"床"}},
+                                                {"acPostCommand", {"壁"}},
+                                                {"acGetVar", {"DIMSCALE", "", "True"}},
+                                                {"acPostCommand", {"壁"}}}));
+}
+
+TEST(EmbeddedScript, AFalseAnswerEndsTheScript) {
+  ScriptedComponent component;
+  component.failing = {"vbSendKeys"};
+  EXPECT_FALSE(RunScript("$SENDKEYS(\"^{TAB}\")$ENTER()", component));
+
+  EXPECT_EQ(component.calls,
+            (std::vector<Call>{{"acActivate", {}}, {"vbSendKeys", {"^{TAB}"}}}));
+}
+
+}  // namespace
+}  // namespace tolvane
