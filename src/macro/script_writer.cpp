@@ -18,8 +18,8 @@ constexpr char kCaseMismatchMessage[] =
     "埋め込みスクリプト $CASE の第1引数と第2引数のリスト項目数が一致しません。";
 
 // Text as a VBScript string literal. A double quote inside is doubled, so no text can end the
-// literal early and run as code of its own.
-// Built by appending: GCC 12 warns falsely about "\"" + text.
+// literal early and run as code of its own. Built by appending: GCC 12 warns falsely about
+// "\"" + text.
 std::string Literal(std::string_view text) {
   std::string literal = "\"";
   literal += Replace(text, "\"", "\"\"");
@@ -54,7 +54,7 @@ class ScriptTranslator {
   // False when the piece is rejected; its message has been shown.
   bool Add(const MacroPiece& piece) {
     if (!piece.IsFunction) {
-      lines_.push_back(Step("acPostCommand(" + Literal(piece.Text) + ")"));
+      Write(Step("acPostCommand(" + Literal(piece.Text) + ")"));
       return true;
     }
     return AddFunction(piece.Text, piece.Arguments);
