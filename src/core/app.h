@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "cadlink/posting.h"
+#include "cadlink/prompt_state.h"
 #include "core/ini.h"
+#include "core/later_parts.h"
 #include "core/settings.h"
 #include "platform/host.h"
 #include "tables/command_tables.h"
@@ -14,9 +17,11 @@
 namespace tolvane {
 
 struct App {
-  explicit App(Host& host) : host(host), ini(host.profile) {}
+  App(Host& host, LaterParts& later) : host(host), later(later), ini(host.profile) {}
 
   Host& host;
+  // The other subsystems' windows and steps, as far as the core reaches them.
+  LaterParts& later;
 
   std::string AppFolder;
   std::string LocalFolder;
@@ -42,6 +47,12 @@ struct App {
   std::uint32_t CadThreadId = 0;
   WindowHandle CadMdiClient = 0;
   std::string PendingCommand;
+  // True once the first CAD search has run; the CAD is started automatically on that one only.
+  bool SearchDone = false;
+  PromptCache promptCache;
+  ZoomHandOver zoom;
+  // The last repeatable command, replayed by $REPEAT.
+  std::string LastCommand;
 
   Settings settings;
   SurgeKeyTable surgeKeys;
@@ -52,6 +63,9 @@ struct App {
 
   std::unique_ptr<Timer> timSearchAcad;
   std::unique_ptr<Timer> timDestroyAcad;
+  std::unique_ptr<Timer> timPostCommand;
+  std::unique_ptr<Timer> timWaitOption;
+  std::unique_ptr<Timer> timZoomWindow;
 };
 
 }  // namespace tolvane

@@ -1,7 +1,13 @@
-// The steps of start-up and shutdown that belong to other subsystems: the tray, the key map, the
-// command box, the popup menu, the CAD watch and the other windows. Each host overrides what it
-// has; a step left as it is here does nothing.
+// The steps and windows of other subsystems as far as the core, the CAD link and the command
+// interpreter reach them: the tray, the key map, the command box, the popup menu, the window hook,
+// the toolbox and its palettes. Each host overrides what it has; a step left as it is here does
+// nothing, and a window left as it is here is never open.
 #pragma once
+
+#include <string>
+
+#include "platform/tray.h"
+#include "platform/types.h"
 
 namespace tolvane {
 
@@ -20,12 +26,31 @@ class LaterParts {
   virtual void RefreshPopupMenu(App&) {}
   virtual void AddTrayIcon(App&) {}
 
-  // The CAD search and alive ticks.
-  virtual void SearchTick(App&) {}
-  virtual void AliveTick(App&) {}
+  // The CAD link: the hook on the CAD's thread (CadThreadId), the tray picture.
+  virtual void SwitchHookOn(App&) {}
+  virtual void SwitchHookOff(App&) {}
+  virtual void SetTrayPicture(App&, TrayPicture) {}
+  // A check mark of a tool of the tray menu "PopTray".
+  virtual void SetTrayCheck(App&, const std::string& /*tool*/, bool /*checked*/) {}
+  // The command box hidden, its text cleared and the focus in its text box.
+  virtual void HideCommandBox(App&) {}
+
+  // The toolbox window; sizes and places in twips.
+  virtual bool ToolBoxOpen(App&) { return false; }
+  virtual void ShowToolBox(App&) {}
+  virtual void UnloadToolBox(App&) {}
+  virtual bool ToolBoxMinimized(App&) { return false; }
+  virtual void RestoreToolBox(App&) {}
+  virtual void MinimizeToolBox(App&) {}
+  virtual Rect ToolBoxBounds(App&) { return {}; }
+  virtual void MoveToolBox(App&, int /*left*/, int /*top*/) {}
+  virtual void ChangeScreenMenuPage(App&, const std::string& /*page*/) {}
+  virtual void ChangeLayerGroup(App&, const std::string& /*group*/) {}
+
+  // The popup menu "PopMain" at the mouse pointer.
+  virtual void PopUpMainMenu(App&) {}
 
   // Shutdown.
-  virtual void SwitchHookOff(App&) {}
   virtual void RemoveTrayIcon(App&) {}
   virtual void UnloadOtherWindows(App&) {}
 };

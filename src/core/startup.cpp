@@ -2,6 +2,8 @@
 
 #include "base/path.h"
 #include "base/text.h"
+#include "cadlink/cad_watch.h"
+#include "cadlink/posting.h"
 #include "core/app.h"
 #include "core/command_box_layout.h"
 #include "core/guard.h"
@@ -52,7 +54,8 @@ bool CreateRemoteBody(App& app) {
   return true;
 }
 
-void GreetOrBuildKeyMap(App& app, LaterParts& later) {
+void GreetOrBuildKeyMap(App& app) {
+  LaterParts& later = app.later;
   std::int16_t shown = 0;
   app.ini.ReadIni(kSystemSection, kShowHelloKey, shown, app.LocalIniPath);
   if (shown != 0) {
@@ -80,12 +83,12 @@ void PrepareScriptEngine(App& app) {
   }
 }
 
-void StartCadSearch(App& app, LaterParts& later) {
+void StartCadSearch(App& app) {
   Scheduler& scheduler = app.host.scheduler;
   app.timSearchAcad = scheduler.CreateTimer(
-      "timSearchAcad", [&app, &later] { RunGuarded([&] { later.SearchTick(app); }); });
+      "timSearchAcad", [&app] { RunGuarded([&] { SearchTick(app); }); });
   app.timDestroyAcad = scheduler.CreateTimer(
-      "timDestroyAcad", [&app, &later] { RunGuarded([&] { later.AliveTick(app); }); });
+      "timDestroyAcad", [&app] { RunGuarded([&] { AliveTick(app); }); });
   app.timDestroyAcad->SetInterval(static_cast<std::uint32_t>(app.settings.TvSearchAcadInterval));
   app.timSearchAcad->SetInterval(1);
   app.timSearchAcad->SetEnabled(true);
@@ -93,8 +96,9 @@ void StartCadSearch(App& app, LaterParts& later) {
 
 }  // namespace
 
-bool Startup(App& app, LaterParts& later, CommandBoxLayoutView& commandBox) {
+bool Startup(App& app, CommandBoxLayoutView& commandBox) {
   Host& host = app.host;
+  LaterParts& later = app.later;
   if (!host.process.AcquireSingleInstance()) return false;
 
   app.TwipsPerPixelX = host.desktop.TwipsPerPixelX();
@@ -114,17 +118,19 @@ bool Startup(App& app, LaterParts& later, CommandBoxLayoutView& commandBox) {
   LayOutCommandBox(commandBox);
   LoadSettings(app);
   later.SetTrayMenuChecks(app);
-  GreetOrBuildKeyMap(app, later);
+  GreetOrBuildKeyMap(app);
   later.FillCommandList(app);
   later.RefreshPopupMenu(app);
   PrepareScriptEngine(app);
   later.AddTrayIcon(app);
-  StartCadSearch(app, later);
+  CreatePostingTimers(app);
+  StartCadSearch(app);
   host.ui.SetBusyPointer(false);
   return true;
 }
 
-void UnloadMainWindow(App& app, LaterParts& later) {
+void UnloadMainWindow(App& app) {
+  LaterParts& later = app.later;
   app.CadMainWindow = 0;
   app.CadThreadId = 0;
   if (app.timSearchAcad) app.timSearchAcad->SetEnabled(false);

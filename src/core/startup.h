@@ -5,14 +5,13 @@ namespace tolvane {
 
 struct App;
 class CommandBoxLayoutView;
-class LaterParts;
 
 // Runs the start-up steps in their order. False when the program must end at once: another
 // instance runs, or the remote-control component is missing or too old (after its message).
-bool Startup(App& app, LaterParts& later, CommandBoxLayoutView& commandBox);
+bool Startup(App& app, CommandBoxLayoutView& commandBox);
 
 // Unloads the main window: the CAD link cleared, the search stopped, the hook off, the tray icon
 // removed and every other window unloaded; the program then ends.
-void UnloadMainWindow(App& app, LaterParts& later);
+void UnloadMainWindow(App& app);
 
 }  // namespace tolvane

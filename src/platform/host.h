@@ -1,5 +1,5 @@
-// The bundle of ports a host hands to the core. The ports for the CAD's input thread, its main
-// window and the tray (window_hook.h, tray.h) join the bundle with the parts that use them.
+// The bundle of ports a host hands to the core. The ports for the CAD's input thread and the tray
+// (window_hook.h, tray.h) join the bundle with the parts that use them.
 #pragma once
 
 #include "platform/desktop.h"
@@ -11,6 +11,7 @@
 #include "platform/script_engine.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "platform/window_hook.h"
 
 namespace tolvane {
 
@@ -24,6 +25,7 @@ struct Host {
   Scheduler& scheduler;
   ScriptEngineFactory& scriptEngines;
   RemoteBodyFactory& remoteBodies;
+  CadWindowWatch& cadWindowWatch;
 };
 
 }  // namespace tolvane

@@ -1,31 +1,8 @@
 #include "sim/sim_desktop.h"
 
+#include "sim/sim_keyboard.h"
+
 namespace tolvane::sim {
-namespace {
-
-// The names and codes of a Japanese 106/109 keyboard's keys that the simulated desktop knows,
-// by scan code.
-struct SimKey {
-  int scanCode;
-  int virtualKey;
-  const char* name;
-};
-
-constexpr SimKey kKeys[] = {
-    {0x0B, 0x30, "0"},      {0x02, 0x31, "1"},     {0x0C, 0xBD, "-"},    {0x0D, 0xDE, "^"},
-    {0x7D, 0xDC, "\\"},     {0x1A, 0xC0, "@"},     {0x27, 0xBB, ";"},    {0x28, 0xBA, ":"},
-    {0x33, 0xBC, ","},      {0x34, 0xBE, "."},     {0x35, 0xBF, "/"},    {0x73, 0xE2, "\\"},
-    {0x1E, 0x41, "A"},      {0x1C, 0x0D, "Enter"}, {0x39, 0x20, "Space"}, {0x01, 0x1B, "Esc"},
-};
-
-const SimKey* KeyOfScanCode(int scanCode) {
-  for (const SimKey& key : kKeys) {
-    if (key.scanCode == scanCode) return &key;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 WindowHandle SimDesktop::CreateWindow(SimWindow window) {
   WindowHandle handle = nextHandle_;
@@ -40,11 +17,21 @@ void SimDesktop::DestroyWindow(WindowHandle window) {
     if (each.parent == window) children.push_back(handle);
   }
   for (WindowHandle child : children) DestroyWindow(child);
-  windows_.erase(window);
+  if (windows_.erase(window) == 0) return;
   if (foreground_ == window) foreground_ = 0;
+  auto [first, last] = destroyWatches_.equal_range(window);
+  std::vector<std::function<void()>> watchers;
+  for (auto each = first; each != last; ++each) watchers.push_back(std::move(each->second));
+  destroyWatches_.erase(window);
+  for (auto& watcher : watchers) watcher();
 }
 
 const SimWindow* SimDesktop::Window(WindowHandle window) const {
+  auto found = windows_.find(window);
+  return found == windows_.end() ? nullptr : &found->second;
+}
+
+SimWindow* SimDesktop::MutableWindow(WindowHandle window) {
   auto found = windows_.find(window);
   return found == windows_.end() ? nullptr : &found->second;
 }
@@ -57,14 +44,54 @@ void SimDesktop::SetKeyDown(int virtualKey, bool down) {
   }
 }
 
+void SimDesktop::SetThreadHook(std::uint32_t threadId,
+                               std::function<void(HookMessage&)> onMessage) {
+  hook_ = {threadId, std::move(onMessage)};
+}
+
+void SimDesktop::WatchDestroy(WindowHandle window, std::function<void()> onDestroyed) {
+  destroyWatches_.clear();
+  if (window != 0) destroyWatches_.emplace(window, std::move(onDestroyed));
+}
+
+void SimDesktop::Input(HookMessage message) {
+  Deliver(message, true);
+  DeliverPosted();
+}
+
+void SimDesktop::DeliverPosted() {
+  while (!posted_.empty()) {
+    HookMessage message = posted_.front();
+    posted_.pop_front();
+    Deliver(message, true);
+  }
+}
+
+void SimDesktop::Deliver(HookMessage message, bool throughHook) {
+  const SimWindow* target = Window(message.window);
+  if (!target) return;
+  if (throughHook && hook_.onMessage && hook_.threadId == target->threadId) {
+    // The hook runs in the program; it may end the link (and the hook) while it looks.
+    auto onMessage = hook_.onMessage;
+    onMessage(message);
+    if (message.message == 0) return;
+    target = Window(message.window);
+    if (!target) return;
+  }
+  if (target->onMessage) {
+    auto onMessage = target->onMessage;
+    onMessage(message);
+  }
+}
+
 std::string SimDesktop::KeyNameText(std::int32_t lParam, long size) {
-  const SimKey* key = KeyOfScanCode((lParam >> 16) & 0xFF);
+  const SimKey* key = KeyByScanCode((lParam >> 16) & 0xFF, (lParam >> 24) & 1);
   std::string name = key ? key->name : "";
   return name.substr(0, static_cast<size_t>(size > 0 ? size - 1 : 0));
 }
 
 int SimDesktop::ScanCodeToVirtualKey(int scanCode) {
-  const SimKey* key = KeyOfScanCode(scanCode);
+  const SimKey* key = KeyByScanCode(scanCode, false);
   return key ? key->virtualKey : 0;
 }
 
@@ -101,26 +128,29 @@ Rect SimDesktop::WindowRect(WindowHandle window) {
 }
 
 void SimDesktop::MoveWindow(WindowHandle window, const Rect& rect) {
-  auto found = windows_.find(window);
-  if (found != windows_.end()) found->second.rect = rect;
+  if (SimWindow* found = MutableWindow(window)) found->rect = rect;
 }
 
 bool SimDesktop::PostMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                              std::intptr_t lParam) {
   if (!IsWindow(window)) return false;
-  messages_.push_back({window, message, wParam, lParam, true});
+  HookMessage posted{window, message, wParam, lParam};
+  messages_.push_back({posted, true});
+  posted_.push_back(posted);
   return true;
 }
 
 std::intptr_t SimDesktop::SendMessage(WindowHandle window, std::uint32_t message,
                                       std::uintptr_t wParam, std::intptr_t lParam) {
-  if (IsWindow(window)) messages_.push_back({window, message, wParam, lParam, false});
+  if (!IsWindow(window)) return 0;
+  HookMessage sent{window, message, wParam, lParam};
+  messages_.push_back({sent, false});
+  Deliver(sent, false);
   return 0;
 }
 
 void SimDesktop::MakeTopmost(WindowHandle window) {
-  auto found = windows_.find(window);
-  if (found != windows_.end()) found->second.topmost = true;
+  if (SimWindow* found = MutableWindow(window)) found->topmost = true;
 }
 
 void SimDesktop::ForceForeground(WindowHandle window) {

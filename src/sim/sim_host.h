@@ -1,19 +1,24 @@
-// Every port in memory, over a root folder that stands for the disk, bundled as a Host.
+// A simulated machine as one run of the program sees it: every port in memory over a root folder
+// that stands for the disk, the desktop with the CAD that may run on it, the component over that
+// CAD, and the virtual clock.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 
 #include "platform/host.h"
+#include "sim/sim_cad_process.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_component.h"
 #include "sim/sim_desktop.h"
 #include "sim/sim_files.h"
 #include "sim/sim_process.h"
 #include "sim/sim_profile.h"
-#include "sim/sim_remote_body.h"
 #include "sim/sim_scheduler.h"
 #include "sim/sim_script_engine.h"
 #include "sim/sim_shell.h"
 #include "sim/sim_ui.h"
+#include "sim/sim_window_hook.h"
 
 namespace tolvane::sim {
 
@@ -27,8 +32,26 @@ struct SimHost {
         files(std::move(root)),
         profile(files),
         shell(files),
-        host{process, profile, files, shell, desktop, ui, scheduler, scriptEngines, remoteBodies} {}
+        desktop(clock),
+        scheduler(clock),
+        cad(desktop),
+        remoteBodies({cad, desktop, clock, ui, failures}),
+        windowHook(desktop),
+        cadWindowWatch(desktop),
+        host{process, profile,       files,        shell,         desktop,
+             ui,      scheduler,     scriptEngines, remoteBodies, cadWindowWatch} {
+    // Messages the program posts reach the CAD once the program's thread is back in its loop.
+    scheduler.SetAfterTick([this] { desktop.DeliverPosted(); });
+  }
+  // The program is gone by now: the CAD closing with the machine must not call back into it.
+  ~SimHost() {
+    desktop.WatchDestroy(0, {});
+    desktop.ClearThreadHook();
+  }
+  SimHost(const SimHost&) = delete;
+  SimHost& operator=(const SimHost&) = delete;
 
+  SimClock clock;
   SimProcess process;
   SimFiles files;
   SimProfile profile;
@@ -37,7 +60,11 @@ struct SimHost {
   SimUi ui;
   SimScheduler scheduler;
   SimScriptEngineFactory scriptEngines;
-  SimRemoteBodyFactory remoteBodies;
+  SimCadProcess cad;
+  ComponentFailures failures;
+  SimComponentFactory remoteBodies;
+  SimWindowHook windowHook;
+  SimCadWindowWatch cadWindowWatch;
   Host host;
 };
 

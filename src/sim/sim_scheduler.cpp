@@ -1,5 +1,7 @@
 #include "sim/sim_scheduler.h"
 
+#include <algorithm>
+
 namespace tolvane::sim {
 
 class SimScheduler::SimTimer : public Timer {
@@ -24,13 +26,14 @@ class SimScheduler::SimTimer : public Timer {
 
   bool Due(std::uint64_t at) const { return enabled_ && interval_ > 0 && due_ <= at; }
   std::uint64_t DueAt() const { return due_; }
+  // A late tick is not caught up: the next one comes an interval after it, as WM_TIMER does.
   void Tick() {
-    due_ += interval_;
+    due_ = std::max(due_, scheduler_.Now()) + interval_;
     onTick_();
   }
 
  private:
-  void Restart() { due_ = scheduler_.now_ + interval_; }
+  void Restart() { due_ = scheduler_.Now() + interval_; }
 
   SimScheduler& scheduler_;
   std::string name_;
@@ -41,17 +44,19 @@ class SimScheduler::SimTimer : public Timer {
 };
 
 void SimScheduler::Advance(std::uint64_t milliseconds) {
-  std::uint64_t target = now_ + milliseconds;
+  std::uint64_t target = Now() + milliseconds;
   for (;;) {
     SimTimer* next = nullptr;
     for (auto& [name, timer] : timers_) {
       if (timer->Due(target) && (!next || timer->DueAt() < next->DueAt())) next = timer;
     }
     if (!next) break;
-    now_ = next->DueAt();
+    // A tick that fell due while the thread was busy runs as soon as it is free again.
+    if (next->DueAt() > Now()) clock_.Spend(next->DueAt() - Now());
     next->Tick();
+    if (afterTick_) afterTick_();
   }
-  now_ = target;
+  clock_.Spend(target - Now());
 }
 
 Timer* SimScheduler::Find(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "core/later_parts.h"
 #include "core/startup.h"
 #include "win32/main_window.h"
+#include "win32/win_cad_window_watch.h"
 #include "win32/win_desktop.h"
 #include "win32/win_files.h"
 #include "win32/win_process.h"
@@ -41,13 +42,15 @@ int Run() {
   WinScheduler scheduler;
   WinScriptEngineFactory scriptEngines;
   WinRemoteBodyFactory remoteBodies;
-  Host host{process, profile, files, shell, desktop, ui, scheduler, scriptEngines, remoteBodies};
+  WinCadWindowWatch cadWindowWatch;
+  Host host{process, profile,       files,        shell,         desktop,
+            ui,      scheduler,     scriptEngines, remoteBodies, cadWindowWatch};
   LaterParts later;
-  App app(host);
-  MainWindow mainWindow([&] { UnloadMainWindow(app, later); });
+  App app(host, later);
+  MainWindow mainWindow([&] { UnloadMainWindow(app); });
 
   bool started = false;
-  RunGuarded([&] { started = Startup(app, later, mainWindow); });
+  RunGuarded([&] { started = Startup(app, mainWindow); });
   if (!started) return 0;
   return RunMessageLoop();
 }

@@ -15,7 +15,7 @@ using testing::kLocalIni;
 
 class DeliveredFilesTest : public ::testing::Test {
  protected:
-  DeliveredFilesTest() : sim_(machine_.Start()), app_(sim_->host) {
+  DeliveredFilesTest() : sim_(machine_.Start()), app_(sim_->host, later_) {
     const std::filesystem::path dist = TOLVANE_DIST_DIR;
     sim_->files.WriteBytes(kLocalIni, Read(dist / "LocalFiles" / "LocalSettings.ini"));
     sim_->files.WriteBytes(kCommonIni, Read(dist / "CommonFiles" / "CommonSettings.ini"));
@@ -31,6 +31,7 @@ class DeliveredFilesTest : public ::testing::Test {
 
   testing::SimMachine machine_;
   std::unique_ptr<sim::SimHost> sim_;
+  LaterParts later_;
   App app_;
 };
 

@@ -28,8 +28,6 @@ class RecordingParts : public LaterParts {
   void FillCommandList(App&) override { calls.push_back("FillCommandList"); }
   void RefreshPopupMenu(App&) override { calls.push_back("RefreshPopupMenu"); }
   void AddTrayIcon(App&) override { calls.push_back("AddTrayIcon"); }
-  void SearchTick(App&) override { calls.push_back("SearchTick"); }
-  void AliveTick(App&) override { calls.push_back("AliveTick"); }
   void SwitchHookOff(App&) override { calls.push_back("SwitchHookOff"); }
   void RemoveTrayIcon(App&) override { calls.push_back("RemoveTrayIcon"); }
   void UnloadOtherWindows(App&) override { calls.push_back("UnloadOtherWindows"); }
@@ -48,12 +46,12 @@ class FixedCommandBox : public CommandBoxLayoutView {
 // One start of the program on a simulated machine.
 struct ProgramRun {
   explicit ProgramRun(testing::SimMachine& machine, const std::string& commandLine = "")
-      : sim(machine.Start(commandLine)), app(sim->host) {}
-  bool Start() { return Startup(app, parts, commandBox); }
+      : sim(machine.Start(commandLine)), app(sim->host, parts) {}
+  bool Start() { return Startup(app, commandBox); }
 
   std::unique_ptr<sim::SimHost> sim;
-  App app;
   RecordingParts parts;
+  App app;
   FixedCommandBox commandBox;
 };
 
@@ -93,8 +91,10 @@ TEST_F(StartupTest, TheFirstCadSearchComesAfterOneMillisecond) {
   EXPECT_EQ(run.app.timSearchAcad->Interval(), 1u);
   EXPECT_FALSE(run.app.timDestroyAcad->Enabled());
   EXPECT_EQ(run.app.timDestroyAcad->Interval(), 1000u);
+  EXPECT_FALSE(run.app.SearchDone);
   run.sim->scheduler.Advance(1);
-  EXPECT_EQ(run.parts.calls.back(), "SearchTick");
+  EXPECT_TRUE(run.app.SearchDone);
+  EXPECT_EQ(run.app.timSearchAcad->Interval(), 1000u);
 }
 
 TEST_F(StartupTest, ComponentVersionsBelow310AreRefused) {
@@ -203,7 +203,7 @@ TEST_F(StartupTest, UnloadingTheMainWindowUndoesTheLinkAndEnds) {
   run.app.CadMainWindow = 0x1234;
   run.app.CadThreadId = 77;
   run.parts.calls.clear();
-  UnloadMainWindow(run.app, run.parts);
+  UnloadMainWindow(run.app);
   EXPECT_EQ(run.app.CadMainWindow, 0u);
   EXPECT_EQ(run.app.CadThreadId, 0u);
   EXPECT_FALSE(run.app.timSearchAcad->Enabled());

@@ -8,7 +8,8 @@ namespace tolvane::sim {
 namespace {
 
 TEST(SimSchedulerTest, TicksInTimeOrderWhileEnabled) {
-  SimScheduler scheduler;
+  SimClock clock;
+  SimScheduler scheduler(clock);
   std::vector<std::string> ticks;
   auto fast = scheduler.CreateTimer("fast", [&] { ticks.push_back("fast"); });
   auto slow = scheduler.CreateTimer("slow", [&] { ticks.push_back("slow"); });
@@ -26,7 +27,8 @@ TEST(SimSchedulerTest, TicksInTimeOrderWhileEnabled) {
 }
 
 TEST(SimSchedulerTest, AOneShotTimerThatDisablesItselfTicksOnce) {
-  SimScheduler scheduler;
+  SimClock clock;
+  SimScheduler scheduler(clock);
   int ticks = 0;
   std::unique_ptr<Timer> oneShot;
   oneShot = scheduler.CreateTimer("timPostCommand", [&] {
@@ -40,7 +42,8 @@ TEST(SimSchedulerTest, AOneShotTimerThatDisablesItselfTicksOnce) {
 }
 
 TEST(SimSchedulerTest, ChangingTheIntervalInsideATickTakesEffectFromThere) {
-  SimScheduler scheduler;
+  SimClock clock;
+  SimScheduler scheduler(clock);
   std::vector<std::uint64_t> at;
   std::unique_ptr<Timer> search;
   search = scheduler.CreateTimer("timSearchAcad", [&] {
@@ -54,7 +57,8 @@ TEST(SimSchedulerTest, ChangingTheIntervalInsideATickTakesEffectFromThere) {
 }
 
 TEST(SimSchedulerTest, ATimerDestroyedInItsOwnTickIsSafe) {
-  SimScheduler scheduler;
+  SimClock clock;
+  SimScheduler scheduler(clock);
   std::unique_ptr<Timer> timer;
   timer = scheduler.CreateTimer("gone", [&] { timer.reset(); });
   timer->SetInterval(5);
@@ -62,6 +66,30 @@ TEST(SimSchedulerTest, ATimerDestroyedInItsOwnTickIsSafe) {
   scheduler.Advance(50);
   EXPECT_EQ(timer, nullptr);
   EXPECT_EQ(scheduler.Find("gone"), nullptr);
+}
+
+TEST(SimSchedulerTest, OutsideEventsHappenInTimeOrderWithTheTicks) {
+  SimClock clock;
+  SimScheduler scheduler(clock);
+  std::vector<std::string> happened;
+  auto timer = scheduler.CreateTimer("tick", [&] { happened.push_back("tick"); });
+  timer->SetInterval(10);
+  timer->SetEnabled(true);
+  clock.After(15, [&] { happened.push_back("user"); });
+  scheduler.Advance(20);
+  EXPECT_EQ(happened, (std::vector<std::string>{"tick", "user", "tick"}));
+}
+
+TEST(SimSchedulerTest, TimeSpentInACallDelaysTicksWithoutCatchingUp) {
+  SimClock clock;
+  SimScheduler scheduler(clock);
+  std::vector<std::uint64_t> at;
+  auto timer = scheduler.CreateTimer("tick", [&] { at.push_back(clock.Now()); });
+  timer->SetInterval(10);
+  timer->SetEnabled(true);
+  clock.Spend(35);  // the thread was busy in a long call
+  scheduler.Advance(10);
+  EXPECT_EQ(at, (std::vector<std::uint64_t>{35, 45}));
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "cadlink/cad_watch.h"
+
+#include "core/app.h"
+#include "core/guard.h"
+#include "core/startup.h"
+#include "macro/shell_runner.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::int32_t kActivationTimeOut = 500;
+
+void StartCadOnce(App& app) {
+  std::string executable = app.settings.TvAcadExePath;
+  if (executable.empty()) executable = FindCadExecutable(app);
+  if (executable.empty()) return;
+  ShellOpenFile(app, GetShortPath(app.host.shell, executable), kShowNormal, "open");
+}
+
+void Link(App& app) {
+  RemoteBody& body = *app.RemoteBody;
+  app.CadThreadId = body.MainWindowThreadID();
+  app.later.SwitchHookOn(app);
+  app.host.cadWindowWatch.Watch(app.CadMainWindow, [&app] {
+    RunGuarded([&] { DestroyAcad(app); });
+  });
+  app.CadMdiClient = app.host.desktop.FindChild(app.CadMainWindow, "MDIClient");
+  app.later.SetTrayPicture(app, TrayPicture::Linked);
+  app.timSearchAcad->SetEnabled(false);
+  app.timDestroyAcad->SetEnabled(true);
+  if (app.settings.TvShowToolBox == 1) app.later.ShowToolBox(app);
+}
+
+void Search(App& app) {
+  RemoteBody& body = *app.RemoteBody;
+  if (body.Connect(std::nullopt)) {
+    app.CadMainWindow = body.MainWindowHandle();
+    if (app.CadMainWindow != 0) {
+      Link(app);
+    } else {
+      app.later.SwitchHookOff(app);
+    }
+  } else if (!app.SearchDone && app.settings.TvAutoSyncAcad == 1) {
+    StartCadOnce(app);
+  }
+}
+
+}  // namespace
+
+void SearchTick(App& app) {
+  app.timSearchAcad->SetInterval(static_cast<std::uint32_t>(app.settings.TvSearchAcadInterval));
+  if (app.DialogBusy) return;
+  try {
+    Search(app);
+  } catch (const std::exception&) {
+    app.later.SwitchHookOff(app);
+  }
+  app.SearchDone = true;
+}
+
+void AliveTick(App& app) {
+  if (!app.host.desktop.IsWindow(app.CadMainWindow)) DestroyAcad(app);
+}
+
+void DestroyAcad(App& app) {
+  app.CadMainWindow = 0;
+  app.CadThreadId = 0;
+  app.later.SwitchHookOff(app);
+  app.host.cadWindowWatch.Watch(0, {});
+  app.later.UnloadToolBox(app);
+  app.later.SetTrayPicture(app, TrayPicture::Idle);
+  if (app.QuitWithCad || (app.settings.TvAutoSyncAcad == 1 && !app.DialogBusy)) {
+    UnloadMainWindow(app);
+    return;
+  }
+  app.timDestroyAcad->SetEnabled(false);
+  app.timSearchAcad->SetEnabled(true);
+}
+
+void ActivateCad(App& app) {
+  RemoteBody& body = *app.RemoteBody;
+  std::int32_t saved = body.CommandTimeOut();
+  body.SetCommandTimeOut(kActivationTimeOut);
+  // The time-out goes back even when the activation fails; left at 500 ms it would cut short
+  // every later wait of the component.
+  try {
+    body.acActivate();
+  } catch (...) {
+    body.SetCommandTimeOut(saved);
+    throw;
+  }
+  body.SetCommandTimeOut(saved);
+}
+
+void HideAndActivate(App& app) {
+  RunGuarded([&] { app.later.HideCommandBox(app); });
+  RunGuarded([&] { app.RemoteBody->acActivate(); });
+}
+
+}  // namespace tolvane
