@@ -7,6 +7,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "core/app.h"
+#include "macro/script_variable.h"
 #include "macro/shell_runner.h"
 
 namespace tolvane {
@@ -32,9 +33,9 @@ std::string Step(const std::string& call) {
   return "If Not Acad." + call + " Then WScript.Quit";
 }
 
-// Reads a system variable into the script variable of the same name.
+// Reads a system variable into its script variable.
 std::string ReadVariable(const std::string& name) {
-  return Step("acGetVar(" + Literal(name) + "," + name + ",True)");
+  return Step("acGetVar(" + Literal(name) + "," + ScriptVariableFor(name) + ",True)");
 }
 
 // A loop count in its shortest decimal form ("3", "2.5"), never in exponent notation.
@@ -105,7 +106,7 @@ class ScriptTranslator {
   void AddGetVar(const std::string& name) {
     // The current layer was read at the start of the script, before any step could change it.
     if (name != kLayerVariable) Write(ReadVariable(name));
-    Write(Step("acPostCommand(" + name + ")"));
+    Write(Step("acPostCommand(" + ScriptVariableFor(name) + ")"));
   }
 
   void WaitForPrompt(const std::string& prompts) {

@@ -54,6 +54,21 @@ void SimCadProcess::Start() {
                        {200, 200, 800, 600});
 }
 
+WindowHandle SimCadProcess::AddZodavWindow() {
+  SimWindow frame;
+  frame.parent = mainWindow_;
+  frame.title = "Zodav Navigator";
+  frame.className = "#32770";
+  frame.threadId = kThreadId;
+  WindowHandle parent = desktop_.CreateWindow(std::move(frame));
+  SimWindow input;
+  input.parent = parent;
+  input.className = "Edit";
+  input.threadId = kThreadId;
+  input.onMessage = [this](const HookMessage& message) { OnViewMessage(message); };
+  return desktop_.CreateWindow(std::move(input));
+}
+
 void SimCadProcess::Close() {
   if (!Running()) return;
   desktop_.DestroyWindow(textWindow_);

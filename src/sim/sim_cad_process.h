@@ -31,6 +31,10 @@ class SimCadProcess {
   WindowHandle View() const { return view_; }
   WindowHandle TextWindow() const { return textWindow_; }
 
+  // A window of an add-on running in the CAD's thread, whose parent's title begins with "Zodav";
+  // keys typed into it are the CAD's input, as in a view.
+  WindowHandle AddZodavWindow();
+
   // The drawing point under a point of the view's client area (pixels, y downwards).
   CadPoint ToDrawing(Point client) const;
   // The view's client point of a drawing point.

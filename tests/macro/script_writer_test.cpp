@@ -85,6 +85,12 @@ TEST_F(ScriptWriterTest, EachPieceBecomesItsLines) {
        {"If Not Acad.acGetVar(\"CLAYER\",CLAYER,True) Then WScript.Quit",
         "If Not Acad.acSetCLayer(\"壁\") Then WScript.Quit",
         "If Not Acad.acPostCommand(CLAYER) Then WScript.Quit"}},
+      // A name that is not a plain script name of its own is read into SysVar instead.
+      {"$GETVAR(\"date\")$GETVAR(\"X) Then Quit(\")",
+       {"If Not Acad.acGetVar(\"DATE\",SysVar,True) Then WScript.Quit",
+        "If Not Acad.acPostCommand(SysVar) Then WScript.Quit",
+        "If Not Acad.acGetVar(\"X) THEN QUIT(\",SysVar,True) Then WScript.Quit",
+        "If Not Acad.acPostCommand(SysVar) Then WScript.Quit"}},
       {"$SENDKEYS(\"^{TAB}\")",
        {"If Not Acad.acActivate() Then WScript.Quit",
         "If Not Acad.vbSendKeys(\"^{TAB}\") Then WScript.Quit"}},

@@ -58,6 +58,18 @@ TEST_F(DesktopTest, PostedMessagesPassTheHookWhenTheProgramIsBackInItsLoop) {
   EXPECT_NE(Sim().cad.Cad().Prompt().find("次の点を指定"), std::string::npos);
 }
 
+TEST_F(DesktopTest, AnAddOnWindowOfTheCadsThreadIsHookedToo) {
+  WindowHandle zodav = Sim().cad.AddZodavWindow();
+  SimDesktop& desktop = Sim().desktop;
+  EXPECT_EQ(desktop.Title(desktop.Parent(zodav)).substr(0, 5), "Zodav");
+  int hooked = 0;
+  Sim().windowHook.SwitchOn(SimCadProcess::kThreadId, [&](HookMessage&) { ++hooked; });
+  const SimKey& key = *KeyByVirtualKey('L');
+  desktop.Input({zodav, 256, 'L', KeyLParam(key, false)});
+  EXPECT_EQ(hooked, 1);
+  EXPECT_EQ(scenario_.CommandLine(), "ｺﾏﾝﾄﾞ: l");
+}
+
 TEST_F(DesktopTest, KeysAreNamedAsOnAJapaneseKeyboard) {
   SimDesktop& desktop = Sim().desktop;
   const SimKey* slash = KeyByVirtualKey(0xBF);
