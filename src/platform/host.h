@@ -1,5 +1,4 @@
-// The bundle of ports a host hands to the core. The ports for the CAD's input thread and the tray
-// (window_hook.h, tray.h) join the bundle with the parts that use them.
+// The bundle of ports a host hands to the core.
 #pragma once
 
 #include "platform/desktop.h"
@@ -25,6 +24,7 @@ struct Host {
   Scheduler& scheduler;
   ScriptEngineFactory& scriptEngines;
   RemoteBodyFactory& remoteBodies;
+  WindowHook& windowHook;
   CadWindowWatch& cadWindowWatch;
 };
 

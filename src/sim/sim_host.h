@@ -39,7 +39,7 @@ struct SimHost {
         windowHook(desktop),
         cadWindowWatch(desktop),
         host{process, profile,       files,        shell,         desktop,
-             ui,      scheduler,     scriptEngines, remoteBodies, cadWindowWatch} {
+             ui,      scheduler,     scriptEngines, remoteBodies, windowHook, cadWindowWatch} {
     // Messages the program posts reach the CAD once the program's thread is back in its loop.
     scheduler.SetAfterTick([this] { desktop.DeliverPosted(); });
   }

@@ -17,6 +17,7 @@
 #include "win32/win_script_engine.h"
 #include "win32/win_shell.h"
 #include "win32/win_ui.h"
+#include "win32/win_window_hook.h"
 
 namespace tolvane {
 namespace {
@@ -42,9 +43,10 @@ int Run() {
   WinScheduler scheduler;
   WinScriptEngineFactory scriptEngines;
   WinRemoteBodyFactory remoteBodies;
+  WinWindowHook windowHook;
   WinCadWindowWatch cadWindowWatch;
   Host host{process, profile,       files,        shell,         desktop,
-            ui,      scheduler,     scriptEngines, remoteBodies, cadWindowWatch};
+            ui,      scheduler,     scriptEngines, remoteBodies, windowHook, cadWindowWatch};
   LaterParts later;
   App app(host, later);
   MainWindow mainWindow([&] { UnloadMainWindow(app); });

@@ -1,49 +1,57 @@
 #include "win32/win_cad_window_watch.h"
 
+#include <stdexcept>
+
 #include "core/guard.h"
+#include "win32/hook/hook_protocol.h"
+#include "win32/win_handle.h"
 
 namespace tolvane {
 
-WinCadWindowWatch* WinCadWindowWatch::instance_ = nullptr;
-
-WinCadWindowWatch::WinCadWindowWatch() { instance_ = this; }
-
-WinCadWindowWatch::~WinCadWindowWatch() {
-  Stop();
-  instance_ = nullptr;
+WinCadWindowWatch::WinCadWindowWatch() {
+  Create(L"Tolvane.CadWindowWatch", L"", 0, 0, 0, 0, HWND_MESSAGE);
+  // The word comes from the CAD's process, which may run at a lower integrity level than Tolvane.
+  ChangeWindowMessageFilterEx(Handle(), hook::kWatchedWindowDestroyed, MSGFLT_ALLOW, nullptr);
 }
 
 void WinCadWindowWatch::Watch(WindowHandle window, std::function<void()> onDestroyed) {
   Stop();
   if (window == 0) return;
-  window_ = reinterpret_cast<HWND>(window);
+  library_.Load();
+  HWND watched = ToHwnd(window);
+  DWORD thread = GetWindowThreadProcessId(watched, nullptr);
+  if (thread == 0) throw std::runtime_error("the window is gone already");
+  window_ = watched;
   onDestroyed_ = std::move(onDestroyed);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window_, &process);
-  // Out of context: the events arrive through this thread's message loop, never inside the CAD.
-  hook_ = SetWinEventHook(EVENT_OBJECT_DESTROY, EVENT_OBJECT_DESTROY, nullptr, OnEvent, process, 0,
-                          WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+  library_.SetWatch(watched, Handle());
+  hook_ = SetWindowsHookExW(WH_CALLWNDPROC, library_.CallWndProc(), library_.Module(), thread);
+  if (!hook_) {
+    Stop();
+    throw std::runtime_error("the window's thread could not be hooked");
+  }
 }
 
 void WinCadWindowWatch::Stop() {
-  if (hook_) UnhookWinEvent(hook_);
+  // The system removes the hook itself when the window's thread ends: a failure here is expected.
+  if (hook_) UnhookWindowsHookEx(hook_);
   hook_ = nullptr;
+  if (library_.Loaded()) library_.SetWatch(nullptr, nullptr);
   window_ = nullptr;
   onDestroyed_ = nullptr;
 }
 
-void CALLBACK WinCadWindowWatch::OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object,
-                                         LONG, DWORD, DWORD) {
-  WinCadWindowWatch* watch = instance_;
-  if (!watch || event != EVENT_OBJECT_DESTROY || object != OBJID_WINDOW ||
-      window != watch->window_) {
-    return;
+LRESULT WinCadWindowWatch::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != hook::kWatchedWindowDestroyed) {
+    return MessageWindow::HandleMessage(message, wParam, lParam);
   }
-  std::function<void()> onDestroyed = std::move(watch->onDestroyed_);
-  watch->Stop();
+  // Word of a window watched before the last Watch call is stale.
+  if (!window_ || reinterpret_cast<HWND>(wParam) != window_) return 0;
+  std::function<void()> onDestroyed = std::move(onDestroyed_);
+  Stop();
   RunGuarded([&] {
     if (onDestroyed) onDestroyed();
   });
+  return 0;
 }
 
 }  // namespace tolvane

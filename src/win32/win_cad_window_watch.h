@@ -1,32 +1,31 @@
-// The destruction of the CAD's main window, learnt at once from the system's window events
-// (the CAD is another process, so its window cannot be subclassed from here).
+// The destruction of the CAD's main window, learnt at once: the hook library, set with
+// WH_CALLWNDPROC on the window's thread, sees the window's WM_DESTROY inside the CAD's process and
+// posts word of it to this object's hidden window. (The system's window events would do on
+// Windows, but Wine raises none for a destroyed window.)
 #pragma once
 
 #include <functional>
 
 #include "platform/window_hook.h"
-#include "win32/windows_api.h"
+#include "win32/hook_library.h"
+#include "win32/message_window.h"
 
 namespace tolvane {
 
-class WinCadWindowWatch : public CadWindowWatch {
+class WinCadWindowWatch : public CadWindowWatch, private MessageWindow {
  public:
   WinCadWindowWatch();
-  ~WinCadWindowWatch() override;
-  WinCadWindowWatch(const WinCadWindowWatch&) = delete;
-  WinCadWindowWatch& operator=(const WinCadWindowWatch&) = delete;
+  ~WinCadWindowWatch() override { Stop(); }
 
+  // Throws when the library cannot be loaded or the window's thread cannot be hooked.
   void Watch(WindowHandle window, std::function<void()> onDestroyed) override;
 
  private:
-  static void CALLBACK OnEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object,
-                               LONG child, DWORD thread, DWORD time);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Stop();
 
-  // The event procedure has no context argument; the program has one watch.
-  static WinCadWindowWatch* instance_;
-
-  HWINEVENTHOOK hook_ = nullptr;
+  HookLibrary library_;
+  HHOOK hook_ = nullptr;
   HWND window_ = nullptr;
   std::function<void()> onDestroyed_;
 };

@@ -1,0 +1,53 @@
+#include "win32/hook_receiver.h"
+
+#include <cstring>
+
+#include "core/guard.h"
+#include "win32/hook/hook_protocol.h"
+
+namespace tolvane {
+
+HookReceiver::HookReceiver() {
+  Create(kHookReceiverClass, L"", 0, 0, 0, 0, HWND_MESSAGE);
+  // Offers come from the CAD's process, which may run at a lower integrity level than Tolvane.
+  ChangeWindowMessageFilterEx(Handle(), WM_COPYDATA, MSGFLT_ALLOW, nullptr);
+}
+
+void HookReceiver::SetCallback(std::function<void(HookMessage&)> onMessage) {
+  onMessage_ = std::move(onMessage);
+}
+
+LRESULT HookReceiver::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_COPYDATA) return MessageWindow::HandleMessage(message, wParam, lParam);
+  return Answer(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+}
+
+LRESULT HookReceiver::Answer(const COPYDATASTRUCT& data) const {
+  if (data.dwData != hook::kOfferTag || data.cbData != sizeof(hook::HookOffer) || !onMessage_) {
+    return hook::kPass;
+  }
+  hook::HookOffer offer;
+  std::memcpy(&offer, data.lpData, sizeof offer);
+  // Reached after the time-out: the CAD has passed the message on already, so acting on it now
+  // (swallowing a key and running a command instead) would do both.
+  if (GetTickCount() - offer.offeredTick >= hook::kOfferTimeOutMs) return hook::kPass;
+
+  HookMessage hooked{offer.window, offer.message, static_cast<std::uintptr_t>(offer.wParam),
+                     static_cast<std::intptr_t>(offer.lParam)};
+  // A copy: the callback may switch the hook off or on again, replacing onMessage_.
+  std::function<void(HookMessage&)> onMessage = onMessage_;
+  bool handled = false;
+  RunGuarded([&] {
+    onMessage(hooked);
+    handled = true;
+  });
+  // A handler that failed has its action abandoned, the message included.
+  if (!handled) return hook::kPass;
+  if (hooked.message == 0) return hook::kSwallow;
+  if (hooked.wParam != offer.wParam) {
+    return hook::ChangeWParamAnswer(static_cast<std::uint32_t>(hooked.wParam));
+  }
+  return hook::kPass;
+}
+
+}  // namespace tolvane

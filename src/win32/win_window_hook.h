@@ -1,0 +1,31 @@
+// The window hook on the CAD's thread: TolvaneHook.dll set with WH_GETMESSAGE on that thread, its
+// offers answered by a receiver window of this thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/window_hook.h"
+#include "win32/hook_library.h"
+#include "win32/hook_receiver.h"
+
+namespace tolvane {
+
+class WinWindowHook : public WindowHook {
+ public:
+  WinWindowHook() = default;
+  ~WinWindowHook() override { SwitchOff(); }
+  WinWindowHook(const WinWindowHook&) = delete;
+  WinWindowHook& operator=(const WinWindowHook&) = delete;
+
+  // Throws when the library cannot be loaded or the thread cannot be hooked.
+  void SwitchOn(std::uint32_t threadId, std::function<void(HookMessage&)> onMessage) override;
+  void SwitchOff() override;
+
+ private:
+  HookLibrary library_;
+  std::unique_ptr<HookReceiver> receiver_;
+  HHOOK hook_ = nullptr;
+};
+
+}  // namespace tolvane
