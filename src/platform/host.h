@@ -9,6 +9,7 @@
 #include "platform/scheduler.h"
 #include "platform/script_engine.h"
 #include "platform/shell.h"
+#include "platform/tray.h"
 #include "platform/ui.h"
 #include "platform/window_hook.h"
 
@@ -26,6 +27,7 @@ struct Host {
   RemoteBodyFactory& remoteBodies;
   WindowHook& windowHook;
   CadWindowWatch& cadWindowWatch;
+  Tray& tray;
 };
 
 }  // namespace tolvane

@@ -1,7 +1,10 @@
-// Message boxes and the mouse pointer.
+// Message boxes, popup menus and the mouse pointer.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "base/menu_model.h"
 
 namespace tolvane {
 
@@ -28,6 +31,9 @@ class Ui {
   virtual int MessageBox(const std::string& text, const std::string& title, int style) = 0;
   // The hourglass while the program works, the normal arrow again afterwards.
   virtual void SetBusyPointer(bool busy) = 0;
+  // Pops `band` of `bar` up at the mouse pointer, its tools' sub-bands as sub-menus, and waits:
+  // the tool chosen, or nothing when the menu was dismissed.
+  virtual std::optional<MenuChoice> PopUpMenu(const MenuBar& bar, const std::string& band) = 0;
 };
 
 }  // namespace tolvane

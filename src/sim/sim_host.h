@@ -17,6 +17,7 @@
 #include "sim/sim_scheduler.h"
 #include "sim/sim_script_engine.h"
 #include "sim/sim_shell.h"
+#include "sim/sim_tray.h"
 #include "sim/sim_ui.h"
 #include "sim/sim_window_hook.h"
 
@@ -39,7 +40,8 @@ struct SimHost {
         windowHook(desktop),
         cadWindowWatch(desktop),
         host{process, profile,       files,        shell,         desktop,
-             ui,      scheduler,     scriptEngines, remoteBodies, windowHook, cadWindowWatch} {
+             ui,      scheduler,     scriptEngines, remoteBodies, windowHook, cadWindowWatch,
+             tray} {
     // Messages the program posts reach the CAD once the program's thread is back in its loop.
     scheduler.SetAfterTick([this] { desktop.DeliverPosted(); });
   }
@@ -65,6 +67,7 @@ struct SimHost {
   SimComponentFactory remoteBodies;
   SimWindowHook windowHook;
   SimCadWindowWatch cadWindowWatch;
+  SimTray tray;
   Host host;
 };
 

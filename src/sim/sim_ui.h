@@ -1,8 +1,15 @@
-// Message boxes answered by the test: each box takes the next scripted answer, or a default when
-// none is left (OK for a box with one button, No or Cancel otherwise). Every box is kept.
+// Message boxes and popup menus answered by the test.
+// A box takes the next scripted answer, or a default when none is left (OK for a box with one
+// button, No or Cancel otherwise). A popped-up menu takes the next scripted choice; it is
+// dismissed when none is left, or when the scripted tool is not one the user could pick there
+// (not on that menu or its sub-menus, disabled, or opening a sub-menu). Every box and every
+// popped band is kept.
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "platform/ui.h"
@@ -21,13 +28,27 @@ class SimUi : public Ui {
   const std::vector<ShownBox>& Shown() const { return shown_; }
   bool BusyPointer() const { return busy_; }
 
+  // The first tool of that name in `band`.
+  void ScriptMenuChoice(std::string band, std::string toolName);
+  void ScriptMenuChoiceAt(std::string band, std::size_t toolIndex);
+  void ScriptMenuDismissal() { choices_.emplace_back(std::nullopt); }
+  const std::vector<std::string>& PoppedBands() const { return popped_; }
+
   int MessageBox(const std::string& text, const std::string& title, int style) override;
   void SetBusyPointer(bool busy) override { busy_ = busy; }
+  std::optional<MenuChoice> PopUpMenu(const MenuBar& bar, const std::string& band) override;
 
  private:
+  struct ScriptedChoice {
+    std::string band;
+    std::variant<std::string, std::size_t> tool;
+  };
+
   std::deque<int> answers_;
   std::vector<ShownBox> shown_;
   bool busy_ = false;
+  std::deque<std::optional<ScriptedChoice>> choices_;
+  std::vector<std::string> popped_;
 };
 
 }  // namespace tolvane::sim

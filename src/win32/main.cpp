@@ -16,6 +16,7 @@
 #include "win32/win_scheduler.h"
 #include "win32/win_script_engine.h"
 #include "win32/win_shell.h"
+#include "win32/win_tray.h"
 #include "win32/win_ui.h"
 #include "win32/win_window_hook.h"
 
@@ -45,11 +46,14 @@ int Run() {
   WinRemoteBodyFactory remoteBodies;
   WinWindowHook windowHook;
   WinCadWindowWatch cadWindowWatch;
+  WinTray tray;
   Host host{process, profile,       files,        shell,         desktop,
-            ui,      scheduler,     scriptEngines, remoteBodies, windowHook, cadWindowWatch};
+            ui,      scheduler,     scriptEngines, remoteBodies, windowHook, cadWindowWatch,
+            tray};
   LaterParts later;
   App app(host, later);
   MainWindow mainWindow([&] { UnloadMainWindow(app); });
+  ui.SetMenuOwner(mainWindow.Handle());
 
   bool started = false;
   RunGuarded([&] { started = Startup(app, mainWindow); });

@@ -1,4 +1,4 @@
-// The Windows Script Control ("MSScriptControl.ScriptControl"), reached by late binding.
+// The VBScript engine itself, through IActiveScript: each text is evaluated as an expression.
 #pragma once
 
 #include "platform/script_engine.h"

@@ -1,8 +1,11 @@
 #include "win32/win_ui.h"
 
+#include <stdexcept>
+
 #include "win32/windows_api.h"
 
 #include "win32/wide_text.h"
+#include "win32/win_popup_menu.h"
 
 namespace tolvane {
 
@@ -15,6 +18,11 @@ int WinUi::MessageBox(const std::string& text, const std::string& title, int sty
 
 void WinUi::SetBusyPointer(bool busy) {
   SetCursor(LoadCursor(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+std::optional<MenuChoice> WinUi::PopUpMenu(const MenuBar& bar, const std::string& band) {
+  if (!menuOwner_) throw std::logic_error("a menu popped up before its owner window exists");
+  return WinPopupMenu(bar, band).TrackAtCursor(menuOwner_);
 }
 
 }  // namespace tolvane
