@@ -3,6 +3,8 @@
 #include "core/app.h"
 #include "core/guard.h"
 #include "core/startup.h"
+#include "input/command_box.h"
+#include "input/hook_dispatch.h"
 #include "macro/shell_runner.h"
 
 namespace tolvane {
@@ -20,7 +22,9 @@ void StartCadOnce(App& app) {
 void Link(App& app) {
   RemoteBody& body = *app.RemoteBody;
   app.CadThreadId = body.MainWindowThreadID();
-  app.later.SwitchHookOn(app);
+  app.host.windowHook.SwitchOn(app.CadThreadId, [&app](HookMessage& message) {
+    RunGuarded([&] { OnHookMessage(app, message); });
+  });
   app.host.cadWindowWatch.Watch(app.CadMainWindow, [&app] {
     RunGuarded([&] { DestroyAcad(app); });
   });
@@ -38,7 +42,7 @@ void Search(App& app) {
     if (app.CadMainWindow != 0) {
       Link(app);
     } else {
-      app.later.SwitchHookOff(app);
+      app.host.windowHook.SwitchOff();
     }
   } else if (!app.SearchDone && app.settings.TvAutoSyncAcad == 1) {
     StartCadOnce(app);
@@ -53,7 +57,7 @@ void SearchTick(App& app) {
   try {
     Search(app);
   } catch (const std::exception&) {
-    app.later.SwitchHookOff(app);
+    app.host.windowHook.SwitchOff();
   }
   app.SearchDone = true;
 }
@@ -65,7 +69,7 @@ void AliveTick(App& app) {
 void DestroyAcad(App& app) {
   app.CadMainWindow = 0;
   app.CadThreadId = 0;
-  app.later.SwitchHookOff(app);
+  app.host.windowHook.SwitchOff();
   app.host.cadWindowWatch.Watch(0, {});
   app.later.UnloadToolBox(app);
   app.later.SetTrayPicture(app, TrayPicture::Idle);
@@ -93,7 +97,9 @@ void ActivateCad(App& app) {
 }
 
 void HideAndActivate(App& app) {
-  RunGuarded([&] { app.later.HideCommandBox(app); });
+  RunGuarded([&] {
+    if (app.commandBox) app.commandBox->Close();
+  });
   RunGuarded([&] { app.RemoteBody->acActivate(); });
 }
 

@@ -1,10 +1,9 @@
 #include "cadlink/posting.h"
 
-#include <cmath>
-
 #include "cadlink/prompt_state.h"
 #include "core/app.h"
 #include "core/guard.h"
+#include "input/direction.h"
 #include "macro/run_command.h"
 
 namespace tolvane {
@@ -16,8 +15,6 @@ constexpr std::uintptr_t kMarkedLeftButton = 257;
 // The option wait polls without yielding; it gives up after this long rather than hold the
 // program's thread forever when the user does nothing at all.
 constexpr std::uint32_t kLongestOptionWait = 60000;
-
-double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 void OnPostCommand(App& app) {
   app.timPostCommand->SetEnabled(false);

@@ -6,15 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "base/menu_model.h"
 #include "cadlink/posting.h"
 #include "cadlink/prompt_state.h"
 #include "core/ini.h"
 #include "core/later_parts.h"
 #include "core/settings.h"
+#include "input/input_tracking.h"
+#include "input/key_map.h"
 #include "platform/host.h"
 #include "tables/command_tables.h"
+#include "tables/popup_timer.h"
 
 namespace tolvane {
+
+class CommandBoxView;
 
 struct App {
   App(Host& host, LaterParts& later) : host(host), later(later), ini(host.profile) {}
@@ -57,6 +63,19 @@ struct App {
   Settings settings;
   SurgeKeyTable surgeKeys;
   std::vector<ShortCommand> shortCommands;
+  KeyMap keyMap;
+
+  // What the hook callback remembers between messages.
+  KeyTracking keys;
+  DragTracking drag;
+  ShakeTracking shake;
+
+  // The bands of the main window's menus: the tray menu and the popup command menu.
+  MenuBar menus;
+  PopupMode popupMode = PopupMode::MainMenu;
+  std::string popupTag;
+  // The main window's client area; set at start-up.
+  CommandBoxView* commandBox = nullptr;
 
   // Reads and writes the settings files; its shared file is CommonIniPath once that is known.
   Ini ini;
@@ -66,6 +85,7 @@ struct App {
   std::unique_ptr<Timer> timPostCommand;
   std::unique_ptr<Timer> timWaitOption;
   std::unique_ptr<Timer> timZoomWindow;
+  std::unique_ptr<Timer> timShowPopup;
 };
 
 }  // namespace tolvane

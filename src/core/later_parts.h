@@ -19,21 +19,14 @@ class LaterParts {
 
   // Start-up.
   virtual void SetTrayMenuChecks(App&) {}
-  virtual void BuildKeyMap(App&) {}
   // The key-map learning dialog, modal; it builds the key map itself when it closes.
   virtual void RunKeyMapLearning(App&) {}
-  virtual void FillCommandList(App&) {}
-  virtual void RefreshPopupMenu(App&) {}
   virtual void AddTrayIcon(App&) {}
 
-  // The CAD link: the hook on the CAD's thread (CadThreadId), the tray picture.
-  virtual void SwitchHookOn(App&) {}
-  virtual void SwitchHookOff(App&) {}
+  // The tray picture of the CAD link.
   virtual void SetTrayPicture(App&, TrayPicture) {}
   // A check mark of a tool of the tray menu "PopTray".
   virtual void SetTrayCheck(App&, const std::string& /*tool*/, bool /*checked*/) {}
-  // The command box hidden, its text cleared and the focus in its text box.
-  virtual void HideCommandBox(App&) {}
 
   // The toolbox window; sizes and places in twips.
   virtual bool ToolBoxOpen(App&) { return false; }
@@ -46,9 +39,6 @@ class LaterParts {
   virtual void MoveToolBox(App&, int /*left*/, int /*top*/) {}
   virtual void ChangeScreenMenuPage(App&, const std::string& /*page*/) {}
   virtual void ChangeLayerGroup(App&, const std::string& /*group*/) {}
-
-  // The popup menu "PopMain" at the mouse pointer.
-  virtual void PopUpMainMenu(App&) {}
 
   // Shutdown.
   virtual void RemoveTrayIcon(App&) {}

@@ -6,6 +6,9 @@
 #include "cadlink/posting.h"
 #include "core/app.h"
 #include "core/command_box_layout.h"
+#include "input/command_box.h"
+#include "input/key_map.h"
+#include "tables/popup_menu.h"
 #include "core/guard.h"
 #include "core/later_parts.h"
 #include "core/messages.h"
@@ -55,20 +58,19 @@ bool CreateRemoteBody(App& app) {
 }
 
 void GreetOrBuildKeyMap(App& app) {
-  LaterParts& later = app.later;
   std::int16_t shown = 0;
   app.ini.ReadIni(kSystemSection, kShowHelloKey, shown, app.LocalIniPath);
   if (shown != 0) {
-    later.BuildKeyMap(app);
+    BuildKeyMap(app);
     return;
   }
   app.ini.WriteIni(kSystemSection, kShowHelloKey, 1, app.LocalIniPath);
   int answer = app.host.ui.MessageBox(messages::kFirstRunGreeting, app.AppTitle,
                                       mb::kInformation | mb::kYesNo);
   if (answer == mb::kYes) {
-    later.RunKeyMapLearning(app);
+    app.later.RunKeyMapLearning(app);
   } else {
-    later.BuildKeyMap(app);
+    BuildKeyMap(app);
   }
 }
 
@@ -96,7 +98,7 @@ void StartCadSearch(App& app) {
 
 }  // namespace
 
-bool Startup(App& app, CommandBoxLayoutView& commandBox) {
+bool Startup(App& app, CommandBoxView& commandBox) {
   Host& host = app.host;
   LaterParts& later = app.later;
   if (!host.process.AcquireSingleInstance()) return false;
@@ -115,15 +117,17 @@ bool Startup(App& app, CommandBoxLayoutView& commandBox) {
   if (!CreateRemoteBody(app)) return false;
 
   host.ui.SetBusyPointer(true);
+  app.commandBox = &commandBox;
   LayOutCommandBox(commandBox);
   LoadSettings(app);
   later.SetTrayMenuChecks(app);
   GreetOrBuildKeyMap(app);
-  later.FillCommandList(app);
-  later.RefreshPopupMenu(app);
+  FillCommandList(app);
+  RefreshPopupMenu(app);
   PrepareScriptEngine(app);
   later.AddTrayIcon(app);
   CreatePostingTimers(app);
+  CreatePopupTimer(app);
   StartCadSearch(app);
   host.ui.SetBusyPointer(false);
   return true;
@@ -134,7 +138,7 @@ void UnloadMainWindow(App& app) {
   app.CadMainWindow = 0;
   app.CadThreadId = 0;
   if (app.timSearchAcad) app.timSearchAcad->SetEnabled(false);
-  later.SwitchHookOff(app);
+  app.host.windowHook.SwitchOff();
   later.RemoveTrayIcon(app);
   later.UnloadOtherWindows(app);
   app.host.process.End();

@@ -6,6 +6,7 @@
 #include "macro/macro_parser.h"
 #include "macro/script_writer.h"
 #include "macro/shell_runner.h"
+#include "tables/popup_menu.h"
 
 namespace tolvane {
 namespace {
@@ -88,7 +89,7 @@ bool CallDirectly(App& app, const MacroPiece& call, const MacroMessage& show) {
   if (target == "TB_SHOW") {
     ShowToolBoxByCall(app);
   } else if (target == "PM_SHOW") {
-    if (app.CadMainWindow != 0) later.PopUpMainMenu(app);
+    if (app.CadMainWindow != 0) PopUpBand(app, kPopMainBand);
   } else if (target == "SM_PAGE" || target == "LA_PAGE") {
     if (later.ToolBoxOpen(app) && arguments.Check(2, "CALL", true, show)) {
       if (target == "SM_PAGE") {

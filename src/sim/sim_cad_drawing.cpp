@@ -24,7 +24,7 @@ auto FindByName(Layers& layers, const std::string& name) -> decltype(&layers.fro
 
 CadDrawing::CadDrawing() : view_(kDrawingLimits) {
   layers_.push_back(NewLayer("0"));
-  currentLayer_ = "0";
+  currentLayer_ = layers_.front().name;
   variables_ = {{"PICKFIRST", "1"}, {"ORTHOMODE", "0"}};
 }
 

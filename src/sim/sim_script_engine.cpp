@@ -1,5 +1,7 @@
 #include "sim/sim_script_engine.h"
 
+#include "sim/sim_expression.h"
+
 namespace tolvane::sim {
 namespace {
 
@@ -9,7 +11,7 @@ class SimScriptEngine : public ScriptEngine {
     if (language != "VBScript") throw ScriptError("Unknown language: " + language);
   }
   std::string Eval(const std::string& expression) override {
-    throw ScriptError("Cannot evaluate: " + expression);
+    return EvaluateExpression(expression);
   }
 };
 

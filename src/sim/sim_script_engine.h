@@ -1,5 +1,5 @@
-// The script control: present or missing as the test sets it. The simulated engine knows the
-// language "VBScript" and evaluates nothing yet; every Eval is an error.
+// The script engine: present or missing as the test sets it. The simulated engine knows the
+// language "VBScript" and evaluates the arithmetic the calculator meets.
 #pragma once
 
 #include "platform/script_engine.h"

@@ -29,6 +29,16 @@ std::string DecodeRowCommand(const std::string& stored) {
   return DecodeTrailingUnderscores(Replace(stored, kFullWidthBar, "|"));
 }
 
+std::string EncodeRowCommand(const std::string& command) {
+  return Replace(EncodeTrailingSpaces(command), "|", kFullWidthBar);
+}
+
+void WriteListSection(Ini& ini, const std::string& section, const std::vector<std::string>& rows) {
+  int row = 1;
+  for (const std::string& value : rows) ini.WriteIni(section, ListRowKey(row++), value);
+  if (row <= kMaxListRows) ini.WriteIni(section, ListRowKey(row), "");
+}
+
 SurgeKeyTable LoadSurgeKeys(Ini& ini) {
   SurgeKeyTable table;
   for (int state = 1; state <= kPromptStates; ++state) {

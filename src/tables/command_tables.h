@@ -32,6 +32,12 @@ std::string ListRowKey(int row);
 // A command field as stored in a "ShortCmd" or "InCommand" row, back to the command string:
 // "｜" turned back into "|", then the trailing underscores decoded.
 std::string DecodeRowCommand(const std::string& stored);
+// The command string as such a row stores it: trailing blanks encoded, "|" as "｜".
+std::string EncodeRowCommand(const std::string& command);
+
+// Writes a list section ("ShortCmd", "InCommand") from "01" on, and after the last row an empty
+// key, so that readers stop there whatever a longer list left behind.
+void WriteListSection(Ini& ini, const std::string& section, const std::vector<std::string>& rows);
 
 SurgeKeyTable LoadSurgeKeys(Ini& ini);
 // Rows "01", "02" ... up to the first missing or empty key.

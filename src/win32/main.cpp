@@ -6,10 +6,12 @@
 #include "core/guard.h"
 #include "core/later_parts.h"
 #include "core/startup.h"
+#include "input/command_box.h"
 #include "win32/main_window.h"
 #include "win32/win_cad_window_watch.h"
 #include "win32/win_desktop.h"
 #include "win32/win_files.h"
+#include "win32/win_later_parts.h"
 #include "win32/win_process.h"
 #include "win32/win_profile.h"
 #include "win32/win_remote_body.h"
@@ -50,10 +52,13 @@ int Run() {
   Host host{process, profile,       files,        shell,         desktop,
             ui,      scheduler,     scriptEngines, remoteBodies, windowHook, cadWindowWatch,
             tray};
-  LaterParts later;
+  WinLaterParts later;
   App app(host, later);
   MainWindow mainWindow([&] { UnloadMainWindow(app); });
   ui.SetMenuOwner(mainWindow.Handle());
+  mainWindow.SetEvents({[&] { OnCommandTextChanged(app); },
+                        [&](int virtualKey) { return OnCommandBoxKey(app, virtualKey); },
+                        [&] { OnCommandListDoubleClick(app); }});
 
   bool started = false;
   RunGuarded([&] { started = Startup(app, mainWindow); });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/messages.h"
+#include "core/guard.h"
 #include "win32/wide_text.h"
 
 namespace tolvane {
@@ -12,6 +12,14 @@ constexpr int kInitialWidth = 240;
 constexpr int kInitialHeight = 200;
 constexpr int kTextBoxId = 1;
 constexpr int kListBoxId = 2;
+constexpr wchar_t kCaption[] = L"短縮コマンド";
+
+int TwipsPerPixel(int axis) {
+  HDC screen = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screen, axis);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? 1440 / dpi : 15;
+}
 
 RECT ClientRectOf(HWND window, HWND child) {
   RECT rect = {};
@@ -45,10 +53,11 @@ int LineHeight(HWND window, HFONT font) {
 MainWindow::MainWindow(std::function<void()> onSystemShutdown)
     : onSystemShutdown_(std::move(onSystemShutdown)), font_(CreateMessageFont()) {
   // A tool window: a small caption with a close box, and no button on the task bar.
-  Create(L"Tolvane.frmMain", Utf8ToWide(messages::kProductName).c_str(),
-         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW, kInitialWidth, kInitialHeight,
-         nullptr);
+  Create(L"Tolvane.frmMain", kCaption, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW,
+         kInitialWidth, kInitialHeight, nullptr);
   CreateControls();
+  twipsPerPixelX_ = TwipsPerPixel(LOGPIXELSX);
+  twipsPerPixelY_ = TwipsPerPixel(LOGPIXELSY);
 }
 
 MainWindow::~MainWindow() {
@@ -74,6 +83,112 @@ void MainWindow::CreateControls() {
     SendMessageW(txtCommand_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     SendMessageW(lstCommand_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   }
+  Subclass(txtCommand_);
+  Subclass(lstCommand_);
+}
+
+void MainWindow::Subclass(HWND control) {
+  SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  WNDPROC previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::ControlProcedure)));
+  (control == txtCommand_ ? textProcedure_ : listProcedure_) = previous;
+}
+
+LRESULT CALLBACK MainWindow::ControlProcedure(HWND control, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+  WNDPROC previous = control == self->txtCommand_ ? self->textProcedure_ : self->listProcedure_;
+  if (message == WM_KEYDOWN && self->events_.onKey) {
+    bool dropped = false;
+    RunGuarded([&] { dropped = self->events_.onKey(static_cast<int>(wParam)); });
+    if (dropped) return 0;
+  }
+  // Enter and Esc would otherwise beep in a single-line text box.
+  if (message == WM_CHAR && (wParam == '\r' || wParam == 27)) return 0;
+  return CallWindowProcW(previous, control, message, wParam, lParam);
+}
+
+void MainWindow::ClearItems() { SendMessageW(lstCommand_, LB_RESETCONTENT, 0, 0); }
+
+void MainWindow::AddItem(const std::string& text, int entry) {
+  LRESULT index = SendMessageW(lstCommand_, LB_ADDSTRING, 0,
+                               reinterpret_cast<LPARAM>(Utf8ToWide(text).c_str()));
+  if (index >= 0) SendMessageW(lstCommand_, LB_SETITEMDATA, index, entry);
+}
+
+int MainWindow::ItemCount() {
+  return static_cast<int>(SendMessageW(lstCommand_, LB_GETCOUNT, 0, 0));
+}
+
+std::string MainWindow::ItemText(int index) {
+  LRESULT length = SendMessageW(lstCommand_, LB_GETTEXTLEN, index, 0);
+  if (length < 0) return {};
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  SendMessageW(lstCommand_, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(length));
+  return WideToUtf8(text);
+}
+
+int MainWindow::ItemEntry(int index) {
+  return static_cast<int>(SendMessageW(lstCommand_, LB_GETITEMDATA, index, 0));
+}
+
+int MainWindow::FindPrefix(const std::string& prefix) {
+  LRESULT found = SendMessageW(lstCommand_, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>(Utf8ToWide(prefix).c_str()));
+  return found == LB_ERR ? -1 : static_cast<int>(found);
+}
+
+int MainWindow::Selection() {
+  LRESULT selected = SendMessageW(lstCommand_, LB_GETCURSEL, 0, 0);
+  return selected == LB_ERR ? -1 : static_cast<int>(selected);
+}
+
+void MainWindow::Select(int index) { SendMessageW(lstCommand_, LB_SETCURSEL, index, 0); }
+
+void MainWindow::ScrollToTop(int index) { SendMessageW(lstCommand_, LB_SETTOPINDEX, index, 0); }
+
+std::string MainWindow::Text() {
+  int length = GetWindowTextLengthW(txtCommand_);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  GetWindowTextW(txtCommand_, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  return WideToUtf8(text);
+}
+
+void MainWindow::SetText(const std::string& text, int caret) {
+  // Setting the text raises the change notice, as typing does; the opening text must not.
+  CommandBoxEvents events = std::move(events_);
+  SetWindowTextW(txtCommand_, Utf8ToWide(text).c_str());
+  events_ = std::move(events);
+  SendMessageW(txtCommand_, EM_SETSEL, caret, caret);
+}
+
+Rect MainWindow::Bounds() {
+  RECT window = {};
+  GetWindowRect(Handle(), &window);
+  return {window.left * twipsPerPixelX_, window.top * twipsPerPixelY_,
+          window.right * twipsPerPixelX_, window.bottom * twipsPerPixelY_};
+}
+
+void MainWindow::MoveTo(int left, int top) {
+  SetWindowPos(Handle(), nullptr, left / twipsPerPixelX_, top / twipsPerPixelY_, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::Show() {
+  ShowWindow(Handle(), SW_SHOW);
+  SetFocus(txtCommand_);
+}
+
+WindowHandle MainWindow::Window() { return reinterpret_cast<WindowHandle>(Handle()); }
+
+void MainWindow::Close() {
+  SetFocus(txtCommand_);
+  CommandBoxEvents events = std::move(events_);
+  SetWindowTextW(txtCommand_, L"");
+  events_ = std::move(events);
+  ShowWindow(Handle(), SW_HIDE);
 }
 
 int MainWindow::InnerWidth() {
@@ -116,6 +231,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ENDSESSION:
       if (wParam) onSystemShutdown_();
+      return 0;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kTextBoxId && HIWORD(wParam) == EN_CHANGE && events_.onTextChanged) {
+        events_.onTextChanged();
+      } else if (LOWORD(wParam) == kListBoxId && HIWORD(wParam) == LBN_DBLCLK &&
+                 events_.onDoubleClick) {
+        events_.onDoubleClick();
+      }
       return 0;
     default:
       return MessageWindow::HandleMessage(message, wParam, lParam);

@@ -4,18 +4,27 @@
 
 #include <functional>
 
-#include "core/command_box_layout.h"
+#include "input/command_box.h"
 #include "win32/message_window.h"
 
 namespace tolvane {
 
-class MainWindow : public CommandBoxLayoutView, private MessageWindow {
+// What the user does in the command box, handed to the core.
+struct CommandBoxEvents {
+  std::function<void()> onTextChanged;
+  // A key about to reach the text box or the list; true drops it.
+  std::function<bool(int virtualKey)> onKey;
+  std::function<void()> onDoubleClick;
+};
+
+class MainWindow : public CommandBoxView, private MessageWindow {
  public:
   // `onSystemShutdown` unloads the program when the session ends.
   explicit MainWindow(std::function<void()> onSystemShutdown);
   ~MainWindow() override;
 
   using MessageWindow::Handle;
+  void SetEvents(CommandBoxEvents events) { events_ = std::move(events); }
 
   // The command box's layout, in pixels of the client area.
   int InnerWidth() override;
@@ -25,11 +34,38 @@ class MainWindow : public CommandBoxLayoutView, private MessageWindow {
   int SetListBoxSize(int width, int height) override;
   void MakeWindowShorter(int by) override;
 
+  // The command box's contents and place (twips for the place).
+  void ClearItems() override;
+  void AddItem(const std::string& text, int entry) override;
+  int ItemCount() override;
+  std::string ItemText(int index) override;
+  int ItemEntry(int index) override;
+  int FindPrefix(const std::string& prefix) override;
+  int Selection() override;
+  void Select(int index) override;
+  void ScrollToTop(int index) override;
+  std::string Text() override;
+  void SetText(const std::string& text, int caret) override;
+  Rect Bounds() override;
+  void MoveTo(int left, int top) override;
+  void Show() override;
+  WindowHandle Window() override;
+  void Close() override;
+
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateControls();
+  // The text box and the list pass their keys here first.
+  static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wParam,
+                                           LPARAM lParam);
+  void Subclass(HWND control);
 
   std::function<void()> onSystemShutdown_;
+  CommandBoxEvents events_;
+  WNDPROC textProcedure_ = nullptr;
+  WNDPROC listProcedure_ = nullptr;
+  int twipsPerPixelX_ = 15;
+  int twipsPerPixelY_ = 15;
   HFONT font_ = nullptr;
   HWND txtCommand_ = nullptr;
   HWND lstCommand_ = nullptr;

@@ -10,8 +10,6 @@ namespace {
 class RecordingParts : public LaterParts {
  public:
   std::vector<std::string> calls;
-  void SwitchHookOn(App&) override { calls.push_back("SwitchHookOn"); }
-  void SwitchHookOff(App&) override { calls.push_back("SwitchHookOff"); }
   void SetTrayPicture(App&, TrayPicture picture) override {
     calls.push_back(picture == TrayPicture::Linked ? "Linked" : "Idle");
   }
@@ -33,6 +31,7 @@ class CadWatchTest : public ::testing::Test {
   App& Program() { return scenario_.Program(); }
   bool Linked() { return Program().CadMainWindow == scenario_.Sim().cad.MainWindow() &&
                          Program().CadMainWindow != 0; }
+  bool Hooked() { return scenario_.Sim().desktop.Hooked(sim::SimCadProcess::kThreadId); }
 
   RecordingParts parts_;
   testing::CadScenario scenario_;
@@ -51,12 +50,14 @@ TEST_F(CadWatchTest, FindsLinksAndLosesTheCadThenSearchesAgain) {
   EXPECT_EQ(Program().CadMdiClient, scenario_.Sim().cad.MdiClient());
   EXPECT_FALSE(Program().timSearchAcad->Enabled());
   EXPECT_TRUE(Program().timDestroyAcad->Enabled());
-  EXPECT_EQ(parts_.calls, (std::vector<std::string>{"SwitchHookOn", "Linked", "ShowToolBox"}));
+  EXPECT_EQ(parts_.calls, (std::vector<std::string>{"Linked", "ShowToolBox"}));
+  EXPECT_TRUE(Hooked());
 
   parts_.calls.clear();
   scenario_.CloseCad();  // reported at once, not at the next alive tick
   EXPECT_EQ(Program().CadMainWindow, 0u);
-  EXPECT_EQ(parts_.calls, (std::vector<std::string>{"SwitchHookOff", "UnloadToolBox", "Idle"}));
+  EXPECT_EQ(parts_.calls, (std::vector<std::string>{"UnloadToolBox", "Idle"}));
+  EXPECT_FALSE(Hooked());
   EXPECT_TRUE(Program().timSearchAcad->Enabled());
   EXPECT_FALSE(Program().timDestroyAcad->Enabled());
   EXPECT_FALSE(scenario_.Sim().process.Ended());
@@ -152,7 +153,7 @@ TEST_F(CadWatchTest, ACadStillWithoutItsWindowOrAFailingCallKeepsSearching) {
   scenario_.Sim().failures.Fail("MainWindowHandle", sim::Failure::ReturnFalse, 1);
   scenario_.Run(1);
   EXPECT_FALSE(Linked());
-  EXPECT_EQ(parts_.calls.back(), "SwitchHookOff");
+  EXPECT_FALSE(Hooked());
   scenario_.Sim().failures.Fail("Connect", sim::Failure::Raise, 1);
   scenario_.Run(1000);
   EXPECT_FALSE(Linked());

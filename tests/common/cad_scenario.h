@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "common/fake_command_box.h"
 #include "common/sim_fixture.h"
 #include "core/app.h"
 #include "core/command_box_layout.h"
@@ -14,17 +15,6 @@
 #include "sim/sim_keyboard.h"
 
 namespace tolvane::testing {
-
-// A command box whose list box takes whatever height it is given.
-class ExactCommandBox : public CommandBoxLayoutView {
- public:
-  int InnerWidth() override { return 200; }
-  int InnerHeight() override { return 120; }
-  int ListTop() override { return 20; }
-  void SetTextBoxWidth(int) override {}
-  int SetListBoxSize(int, int height) override { return height; }
-  void MakeWindowShorter(int) override {}
-};
 
 class CadScenario {
  public:
@@ -39,14 +29,22 @@ class CadScenario {
   // Minimal settings unless the test writes its own; the greeting already answered.
   explicit CadScenario(LaterParts& later, const std::string& commandLine = "")
       : sim_(machine_.Start(commandLine)), app_(sim_->host, later) {
-    machine_.WriteText(kLocalIni, "[System]\r\nTvShowHello=1\r\n");
+    machine_.WriteText(kLocalIni, std::string("[System]\r\nTvShowHello=1\r\n") + kKeyMapRows);
     machine_.WriteText(kCommonIni, "[Properties]\r\nTvSearchAcadInterval=1000\r\n");
+    // The program's own main window, whose client area is the command box.
+    sim::SimWindow main;
+    main.title = "短縮コマンド";
+    main.threadId = kProgramThreadId;
+    commandBox_.window = sim_->desktop.CreateWindow(std::move(main));
   }
+
+  static constexpr std::uint32_t kProgramThreadId = 0x70;
 
   SimMachine& Machine() { return machine_; }
   sim::SimHost& Sim() { return *sim_; }
   App& Program() { return app_; }
   sim::SimCad& Cad() { return sim_->cad.Cad(); }
+  FakeCommandBox& CommandBox() { return commandBox_; }
 
   bool StartProgram() { return Startup(app_, commandBox_); }
   void StartCad() { sim_->cad.Start(); }
@@ -113,7 +111,7 @@ class CadScenario {
   SimMachine machine_;
   std::unique_ptr<sim::SimHost> sim_;
   App app_;
-  ExactCommandBox commandBox_;
+  FakeCommandBox commandBox_;
 };
 
 }  // namespace tolvane::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/fake_command_box.h"
 #include "common/sim_fixture.h"
 #include "core/command_box_layout.h"
 #include "core/later_parts.h"
@@ -23,24 +24,10 @@ class RecordingParts : public LaterParts {
     surgeKeysAtTrayChecks = app.settings.TvUseSurgeKey;
     calls.push_back("SetTrayMenuChecks");
   }
-  void BuildKeyMap(App&) override { calls.push_back("BuildKeyMap"); }
   void RunKeyMapLearning(App&) override { calls.push_back("RunKeyMapLearning"); }
-  void FillCommandList(App&) override { calls.push_back("FillCommandList"); }
-  void RefreshPopupMenu(App&) override { calls.push_back("RefreshPopupMenu"); }
   void AddTrayIcon(App&) override { calls.push_back("AddTrayIcon"); }
-  void SwitchHookOff(App&) override { calls.push_back("SwitchHookOff"); }
   void RemoveTrayIcon(App&) override { calls.push_back("RemoveTrayIcon"); }
   void UnloadOtherWindows(App&) override { calls.push_back("UnloadOtherWindows"); }
-};
-
-class FixedCommandBox : public CommandBoxLayoutView {
- public:
-  int InnerWidth() override { return 200; }
-  int InnerHeight() override { return 120; }
-  int ListTop() override { return 20; }
-  void SetTextBoxWidth(int) override {}
-  int SetListBoxSize(int, int height) override { return height; }
-  void MakeWindowShorter(int) override {}
 };
 
 // One start of the program on a simulated machine.
@@ -52,15 +39,17 @@ struct ProgramRun {
   std::unique_ptr<sim::SimHost> sim;
   RecordingParts parts;
   App app;
-  FixedCommandBox commandBox;
+  testing::FakeCommandBox commandBox;
 };
 
 class StartupTest : public ::testing::Test {
  protected:
   StartupTest() {
     machine_.WriteText(kCommonIni,
-                       "[Properties]\r\nTvUseSurgeKey=1\r\nTvSearchAcadInterval=1000\r\n");
-    machine_.WriteText(kLocalIni, "[System]\r\nTvShowHello=1\r\n");
+                       "[Properties]\r\nTvUseSurgeKey=1\r\nTvSearchAcadInterval=1000\r\n"
+                       "[ShortCmd]\r\n01=L|LINE_|線分\r\n"
+                       "[InCommand]\r\n01=0|円|CIRCLE_\r\n");
+    machine_.WriteText(kLocalIni, std::string("[System]\r\nTvShowHello=1\r\n") + testing::kKeyMapRows);
   }
 
   testing::SimMachine machine_;
@@ -69,9 +58,13 @@ class StartupTest : public ::testing::Test {
 TEST_F(StartupTest, RunsTheOtherSubsystemsStepsInOrderAfterLoadingTheSettings) {
   ProgramRun run(machine_);
   ASSERT_TRUE(run.Start());
-  EXPECT_EQ(run.parts.calls, (std::vector<std::string>{"SetTrayMenuChecks", "BuildKeyMap",
-                                                       "FillCommandList", "RefreshPopupMenu",
-                                                       "AddTrayIcon"}));
+  EXPECT_EQ(run.parts.calls, (std::vector<std::string>{"SetTrayMenuChecks", "AddTrayIcon"}));
+  EXPECT_EQ(run.app.keyMap[10].MatchCode, 'A');
+  EXPECT_EQ(run.app.keyMap[60].KeyName, "Num 9");
+  ASSERT_EQ(run.commandBox.items.size(), 1u);
+  EXPECT_EQ(run.commandBox.items[0].text, "L 線分");
+  ASSERT_EQ(run.app.menus.GetBand("PopMain").Tools().size(), 2u);
+  EXPECT_EQ(run.app.menus.GetBand("PopMain").Tools()[0].command, "CIRCLE ");
   EXPECT_EQ(run.parts.surgeKeysAtTrayChecks, 1);
   EXPECT_TRUE(run.sim->ui.Shown().empty());
   EXPECT_FALSE(run.sim->ui.BusyPointer());
@@ -161,7 +154,7 @@ TEST_F(StartupTest, ASecondInstanceEndsSilently) {
 }
 
 TEST_F(StartupTest, TheGreetingIsShownOnceAndWrittenBeforeItIsShown) {
-  machine_.WriteText(kLocalIni, "");
+  machine_.WriteText(kLocalIni, testing::kKeyMapRows);
   {
     ProgramRun run(machine_);
     run.sim->ui.ScriptAnswer(mb::kNo);
@@ -169,17 +162,18 @@ TEST_F(StartupTest, TheGreetingIsShownOnceAndWrittenBeforeItIsShown) {
     ASSERT_EQ(run.sim->ui.Shown().size(), 1u);
     EXPECT_EQ(run.sim->ui.Shown()[0].style, mb::kInformation | mb::kYesNo);
     EXPECT_EQ(run.sim->ui.Shown()[0].text, messages::kFirstRunGreeting);
-    EXPECT_EQ(run.parts.calls[1], "BuildKeyMap");
+    EXPECT_EQ(run.parts.calls[1], "AddTrayIcon");
+    EXPECT_EQ(run.app.keyMap[0].MatchCode, 48);
     EXPECT_NE(machine_.ReadText(kLocalIni).find("TvShowHello=1"), std::string::npos);
   }
   ProgramRun again(machine_);
   ASSERT_TRUE(again.Start());
   EXPECT_TRUE(again.sim->ui.Shown().empty());
-  EXPECT_EQ(again.parts.calls[1], "BuildKeyMap");
+  EXPECT_EQ(again.parts.calls[1], "AddTrayIcon");
 }
 
 TEST_F(StartupTest, YesToTheGreetingOpensTheKeyMapLearning) {
-  machine_.WriteText(kLocalIni, "[System]\r\nTvShowHello=0\r\n");
+  machine_.WriteText(kLocalIni, std::string("[System]\r\nTvShowHello=0\r\n") + testing::kKeyMapRows);
   ProgramRun run(machine_);
   run.sim->ui.ScriptAnswer(mb::kYes);
   ASSERT_TRUE(run.Start());
@@ -207,7 +201,7 @@ TEST_F(StartupTest, UnloadingTheMainWindowUndoesTheLinkAndEnds) {
   EXPECT_EQ(run.app.CadMainWindow, 0u);
   EXPECT_EQ(run.app.CadThreadId, 0u);
   EXPECT_FALSE(run.app.timSearchAcad->Enabled());
-  EXPECT_EQ(run.parts.calls, (std::vector<std::string>{"SwitchHookOff", "RemoveTrayIcon",
+  EXPECT_EQ(run.parts.calls, (std::vector<std::string>{"RemoveTrayIcon",
                                                        "UnloadOtherWindows"}));
   EXPECT_TRUE(run.sim->process.Ended());
 }

@@ -1,0 +1,40 @@
+// What the hook callback remembers between the CAD's messages: key clicks and explicit ortho,
+// drags with the drag button held, and mouse shakes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/types.h"
+
+namespace tolvane {
+
+struct KeyTracking {
+  std::int32_t LastKeyDownVk = 0;
+  std::uint32_t LastKeyDownTime = 0;
+  bool CtrlOrthoActive = false;
+  Point OrthoRefPoint;
+  bool CtrlMoved = false;
+  std::int32_t OrthoOn = 0;
+};
+
+struct DragTracking {
+  bool DragButtonDown = false;
+  bool DragFired = false;
+  Point DragStart;
+  std::intptr_t DragDownLParam = 0;
+};
+
+struct ShakeEntry {
+  std::uint32_t time = 0;
+  std::int16_t direction = 0;
+};
+
+struct ShakeTracking {
+  std::array<ShakeEntry, 3> ShakeHistory{};
+  std::int16_t ShakeCount = 0;
+  Point ShakeLastPoint;
+  std::uint32_t ShakeFiredTime = 0;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,168 @@
+#include "input/key_handler.h"
+
+#include "base/text.h"
+#include "cadlink/posting.h"
+#include "cadlink/prompt_state.h"
+#include "core/app.h"
+#include "input/calculator.h"
+#include "input/hook_dispatch.h"
+#include "macro/run_command.h"
+#include "tables/popup_timer.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::uint32_t kKeyUp = 257;
+constexpr int kReturn = 13;
+constexpr int kShift = 16;
+constexpr int kControl = 17;
+constexpr int kSpace = 32;
+constexpr long kKeyNameSize = 64;
+constexpr std::uint32_t kSynthesisedBit = 1u << 25;
+constexpr std::uint32_t kBit28 = 1u << 28;
+constexpr std::uint32_t kAltBit = 1u << 29;
+
+// The key as identified, independent of what an input method made of wParam.
+struct Key {
+  std::string character;
+  bool evaluate = false;   // Enter or Space: the calculator may take it
+  bool imeBypass = false;  // the input method would swallow it: type it ourselves
+  std::int16_t surgeRow = 0;
+};
+
+bool IsAddOnWindow(App& app, WindowHandle window) {
+  Desktop& desktop = app.host.desktop;
+  return Left(desktop.Title(desktop.Parent(window)), 5) == "Zodav";
+}
+
+const KeyMapEntry* FindEntry(App& app, int virtualKey, int scanCode, const std::string& name) {
+  for (const KeyMapEntry& entry : app.keyMap) {
+    bool matches = entry.MatchByName ? entry.KeyName == name && entry.MatchCode == scanCode
+                                     : entry.MatchCode == virtualKey;
+    if (matches) return &entry;
+  }
+  return nullptr;
+}
+
+void OnKeyUp(App& app, int virtualKey) {
+  KeyTracking& keys = app.keys;
+  keys.CtrlOrthoActive = false;
+  if (virtualKey != keys.LastKeyDownVk) return;
+  keys.LastKeyDownVk = 0;
+  const Settings& settings = app.settings;
+  std::uint32_t held = app.host.desktop.TickCount() - keys.LastKeyDownTime;
+  if (settings.TvUseKeyClick != 1 || held >= static_cast<std::uint32_t>(settings.TvKeyClickTime)) {
+    return;
+  }
+  if (virtualKey == kShift) {
+    PostCommand(app, settings.TvKeyClickShift);
+  } else if (virtualKey == kControl && !keys.CtrlMoved) {
+    PostCommand(app, settings.TvKeyClickCtrl);
+  }
+}
+
+void NoteKeyDown(App& app, int virtualKey) {
+  KeyTracking& keys = app.keys;
+  if (virtualKey == keys.LastKeyDownVk) return;  // auto-repeat
+  keys.LastKeyDownVk = virtualKey;
+  keys.LastKeyDownTime = app.host.desktop.TickCount();
+  if (virtualKey == kControl) {
+    keys.OrthoRefPoint = app.host.desktop.CursorPosition();
+    keys.CtrlMoved = false;
+    keys.CtrlOrthoActive = true;
+  }
+}
+
+// The surge key's command for the prompt: posted, or, when the key is also an option letter of
+// the prompt, the letter let through and replaced only if the mouse moves on. True when handled.
+bool FireSurgeKey(App& app, HookMessage& message, const Key& key, int state,
+                  const PromptState& prompt) {
+  if (app.settings.TvUseSurgeKey == 0 || prompt.typedLength >= 1 || key.surgeRow == 0) {
+    return false;
+  }
+  const std::string& command = app.surgeKeys[key.surgeRow - 1][state - 1];
+  if (command.empty()) return false;
+  app.PendingCommand = command;
+  if (InStr(prompt.prompt, "(" + key.character) == 0) {
+    message.message = 0;
+    PostCommand(app, command);
+    return true;
+  }
+  if (key.imeBypass) {
+    message.message = 0;
+    RunCommand(app, key.character, false);
+  }
+  StartOptionWait(app);
+  return true;
+}
+
+// What the prompt makes of the key; true when it was handled there.
+bool HandleByPrompt(App& app, HookMessage& message, const Key& key) {
+  PromptState prompt = GetPromptState(app);
+  if (prompt.typedLength == -1) return true;
+  PromptKind kind = ClassifyPrompt(prompt.prompt);
+  if (kind == PromptKind::NotHandled) return true;
+  if (kind == PromptKind::OptionInput) return false;
+  int state = static_cast<int>(kind);
+  if (key.evaluate) {
+    return prompt.typedLength != 0 && CalculatorStep(app, message, state, prompt);
+  }
+  if (key.character == "." && state == 3 && Right(prompt.typed, 1) == ".") {
+    message.message = 0;
+    PostCommand(app, "\b,");
+    return true;
+  }
+  return FireSurgeKey(app, message, key, state, prompt);
+}
+
+}  // namespace
+
+void OnKeyMessage(App& app, HookMessage& message) {
+  if (!IsDrawingView(app, message.window) && !IsAddOnWindow(app, message.window)) return;
+  std::uint32_t lParam = static_cast<std::uint32_t>(message.lParam);
+  if (lParam & kSynthesisedBit) return;
+  Desktop& desktop = app.host.desktop;
+  std::string name = UpToNul(desktop.KeyNameText(static_cast<std::int32_t>(lParam), kKeyNameSize));
+  int scanCode = (lParam >> 16) & 0xFF;
+  int virtualKey = desktop.ScanCodeToVirtualKey(scanCode);
+  if (message.message == kKeyUp) {
+    OnKeyUp(app, virtualKey);
+    return;
+  }
+  NoteKeyDown(app, virtualKey);
+  if ((lParam & kAltBit) || (lParam & kBit28) || CtrlDown(app)) return;
+
+  Key key;
+  bool calculator = app.settings.TvUseCmdlineCalc == 1;
+  if (virtualKey == kReturn) {
+    if (!desktop.KeyDown(kReturn)) return;
+    key = {"\r", calculator, false, 0};
+  } else if (virtualKey == kSpace) {
+    key = {" ", calculator, false, 0};
+  } else {
+    const KeyMapEntry* entry = FindEntry(app, virtualKey, scanCode, name);
+    if (!entry) return;
+    key.imeBypass = entry->VirtualKey != static_cast<std::int32_t>(message.wParam) &&
+                    app.settings.TvUseAutoNarrow == 1;
+    if (ShiftDown(app)) {
+      key.character = entry->Shifted;
+    } else {
+      key.character = entry->Plain;
+      key.surgeRow = entry->SurgeRow;
+    }
+    if (app.settings.TvUseShortCmd == 1 && DragButtonDown(app)) {
+      app.drag.DragButtonDown = false;
+      app.drag.DragFired = false;
+      message.message = 0;
+      RequestPopup(app, PopupMode::CommandBox, key.character);
+      return;
+    }
+  }
+  if (!ShiftDown(app) && HandleByPrompt(app, message, key)) return;
+  if (key.imeBypass) {
+    message.message = 0;
+    PostCommand(app, key.character);
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,47 @@
+#include "tables/popup_menu.h"
+
+#include "base/number.h"
+#include "base/text.h"
+#include "core/app.h"
+#include "core/tool_click.h"
+#include "tables/command_tables.h"
+
+namespace tolvane {
+namespace {
+
+constexpr char kInCommandSection[] = "InCommand";
+constexpr int kEntryToolId = 1001;
+constexpr int kCancelToolId = 101;
+
+}  // namespace
+
+std::vector<PopupEntry> ReadPopupEntries(Ini& ini) {
+  std::vector<PopupEntry> entries;
+  for (int row = 1; row <= kMaxListRows; ++row) {
+    std::string value;
+    if (ini.ReadIni(kInCommandSection, ListRowKey(row), value) == 0) break;
+    std::vector<std::string> fields = Split(value, "|");
+    auto field = [&](size_t index) { return index < fields.size() ? fields[index] : ""; };
+    entries.push_back({Val(field(0)) == 1, field(1), DecodeRowCommand(field(2))});
+  }
+  return entries;
+}
+
+void RefreshPopupMenu(App& app) {
+  Band& band = app.menus.GetBand(kPopMainBand);
+  band.RemoveAllTools();
+  for (const PopupEntry& entry : ReadPopupEntries(app.ini)) {
+    Tool& tool = band.AddTool(kEntryToolId, "InCommand", entry.caption);
+    tool.command = entry.command;
+    tool.separatorAbove = entry.separatorAbove;
+  }
+  band.AddTool(kCancelToolId, "Cancel", "キャンセル").separatorAbove = true;
+}
+
+void PopUpBand(App& app, const std::string& band) {
+  std::optional<MenuChoice> choice = app.host.ui.PopUpMenu(app.menus, band);
+  if (!choice) return;
+  if (const Tool* tool = app.menus.ChosenTool(*choice)) OnMainToolClick(app, *tool);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,37 @@
+// frmKeyMap: the key-map learning dialog, a picture of a Japanese keyboard drawn by the program
+// with the key to press framed in red, the tools "Back" and "Quit", and a line of advice.
+#pragma once
+
+#include "input/key_map_learning.h"
+#include "win32/message_window.h"
+
+namespace tolvane {
+
+class KeyMapWindow : public KeyMapLearningView, private MessageWindow {
+ public:
+  explicit KeyMapWindow(App& app);
+
+  // Shows the dialog modally over `owner` until it closes; the key map is then rebuilt.
+  void RunModal(HWND owner);
+
+  using MessageWindow::Handle;
+  KeyMapLearning& Learning() { return learning_; }
+
+  void ShowFrame(const KeyFrame& frame) override;
+  void ShowInformation(const std::string& text) override;
+  void Close() override;
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint();
+
+  KeyMapLearning learning_;
+  HWND back_ = nullptr;
+  HWND quit_ = nullptr;
+  HWND information_ = nullptr;
+  HFONT font_ = nullptr;
+  KeyFrame frame_{};
+  bool closed_ = false;
+};
+
+}  // namespace tolvane

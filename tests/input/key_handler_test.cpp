@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "input/linked_scenario.h"
+#include "sim/sim_keyboard.h"
+
+namespace tolvane {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr char kSettings[] =
+    "TvUseSurgeKey=1\r\nTvUseAutoNarrow=1\r\nTvUseShortCmd=1\r\nTvUseCmdlineCalc=1\r\n"
+    "TvUseKeyClick=1\r\nTvKeyClickTime=300\r\nTvKeyClickCtrl=^C^C_ZOOM_\r\n"
+    "TvKeyClickShift=_REDRAW_\r\nTvMouseGestureSensitive=8\r\nTvUseExplicitOrtho=1\r\n"
+    "[Key1]\r\n1='_ZOOM _E_\r\nL=_LINE_\r\n"
+    "[Key3]\r\n1=NEVER_\r\nU=^C^C_CIRCLE_\r\n"
+    "[ShortCmd]\r\n01=C|_CIRCLE_|円\r\n";
+
+class KeyHandlerTest : public testing::LinkedScenario {
+ protected:
+  void SetUp() override { Start(kSettings); }
+
+  // A key as it arrives while an input method is on: wParam is VK_PROCESSKEY.
+  void PressThroughInputMethod(int virtualKey, bool shift) {
+    const sim::SimKey& key = *sim::KeyByVirtualKey(virtualKey);
+    Sim().desktop.SetKeyDown(sim::vk::kShift, shift);
+    Sim().desktop.Input({Sim().cad.View(), 256, 229, sim::KeyLParam(key, false)});
+    Sim().desktop.Input({Sim().cad.View(), 257, 229, sim::KeyLParam(key, true)});
+    Sim().desktop.SetKeyDown(sim::vk::kShift, false);
+  }
+  const std::vector<std::string>& Posted() {
+    return static_cast<sim::SimComponent&>(*Program().RemoteBody).PostedCommands();
+  }
+  void StartLineAtSecondPoint() {
+    Cad().Post("LINE 0,0 ");
+    ASSERT_NE(Cad().Prompt().find("[元に戻す(U)]"), std::string::npos);
+  }
+};
+
+TEST_F(KeyHandlerTest, ASurgeKeyAtTheIdlePromptRunsAndTheLetterNeverArrives) {
+  scenario_.PressKey('L');
+  EXPECT_EQ(Line(), "ｺﾏﾝﾄﾞ: ");
+  scenario_.Run(1);
+  EXPECT_NE(Cad().Prompt().find("1 点目を指定"), std::string::npos);
+}
+
+TEST_F(KeyHandlerTest, WithATypedCharacterTheKeyIsTypedNormally) {
+  scenario_.TypeKeys("c");
+  scenario_.PressKey('L');
+  scenario_.Run(1);
+  EXPECT_EQ(Line(), "ｺﾏﾝﾄﾞ: cl");
+}
+
+TEST_F(KeyHandlerTest, DigitsFireOnlyWhileACommandIsAwaited) {
+  StartLineAtSecondPoint();
+  scenario_.PressKey('1');
+  scenario_.Run(1);
+  EXPECT_EQ(Cad().Typed(), "1");
+  Cad().Post("^C");
+  scenario_.PressKey('1');
+  scenario_.Run(1);
+  EXPECT_EQ(Posted().back(), "'_ZOOM _E\0"s);
+}
+
+TEST_F(KeyHandlerTest, AnOptionLetterIsTypedAndReplacedOnlyWhenTheMouseMoves) {
+  StartLineAtSecondPoint();
+  scenario_.MoveMouse({200, 200});
+  scenario_.PressKey('U');
+  EXPECT_EQ(Cad().Typed(), "u");
+  Sim().clock.After(40, [&] { scenario_.MoveMouse({200, 220}); });
+  scenario_.Run(1);
+  EXPECT_NE(Cad().Prompt().find("円の中心点を指定"), std::string::npos) << Cad().Prompt();
+}
+
+TEST_F(KeyHandlerTest, AConfirmedOptionLetterStays) {
+  StartLineAtSecondPoint();
+  scenario_.MoveMouse({200, 200});
+  scenario_.PressKey('U');
+  Sim().clock.After(40, [&] { scenario_.PressKey(sim::vk::kReturn); });
+  scenario_.Run(1);
+  EXPECT_EQ(Cad().RunningCommand(), "LINE");
+}
+
+TEST_F(KeyHandlerTest, ShiftNeverFiresASurgeKeyButTheInputMethodIsBypassed) {
+  PressThroughInputMethod('L', true);
+  scenario_.Run(1);
+  EXPECT_EQ(Line(), "ｺﾏﾝﾄﾞ: L");
+  PressThroughInputMethod('X', false);
+  scenario_.Run(1);
+  EXPECT_EQ(Line(), "ｺﾏﾝﾄﾞ: LX");
+}
+
+TEST_F(KeyHandlerTest, TwoDotsBecomeACommaAtPointInput) {
+  StartLineAtSecondPoint();
+  scenario_.TypeKeys("1.");
+  scenario_.PressKey(0xBE);
+  scenario_.Run(1);
+  scenario_.TypeKeys("2");
+  EXPECT_EQ(Cad().Typed(), "1,2");
+}
+
+TEST_F(KeyHandlerTest, AltHeldOrADialogOpenLeavesKeysAlone) {
+  const sim::SimKey& key = *sim::KeyByVirtualKey('L');
+  std::int32_t withAlt = sim::KeyLParam(key, false) | (1 << 29);
+  Sim().desktop.Input({Sim().cad.View(), 256, 'L', withAlt});
+  scenario_.Run(1);
+  EXPECT_EQ(Line(), "ｺﾏﾝﾄﾞ: l");
+  Program().DialogBusy = true;
+  scenario_.PressKey('L');
+  scenario_.Run(1);
+  EXPECT_EQ(Line(), "ｺﾏﾝﾄﾞ: ll");
+}
+
+TEST_F(KeyHandlerTest, AQuickCtrlOrShiftAloneIsAClick) {
+  struct Case {
+    int key;
+    std::uint64_t held;
+    bool otherKeyBetween;
+    bool clicked;
+  };
+  const Case cases[] = {{sim::vk::kControl, 100, false, true},
+                        {sim::vk::kControl, 400, false, false},
+                        {sim::vk::kControl, 100, true, false},
+                        {sim::vk::kShift, 100, false, true}};
+  for (const Case& c : cases) {
+    size_t before = Posted().size();
+    const sim::SimKey& key = *sim::KeyByVirtualKey(c.key);
+    Sim().desktop.SetKeyDown(c.key, true);
+    Sim().desktop.Input({Sim().cad.View(), 256, static_cast<std::uintptr_t>(c.key),
+                         sim::KeyLParam(key, false)});
+    if (c.otherKeyBetween) scenario_.PressKey('C');
+    Sim().clock.Spend(c.held);
+    Sim().desktop.SetKeyDown(c.key, false);
+    Sim().desktop.Input({Sim().cad.View(), 257, static_cast<std::uintptr_t>(c.key),
+                         sim::KeyLParam(key, true)});
+    scenario_.Run(1);
+    EXPECT_EQ(Posted().size() > before, c.clicked) << c.key << " held " << c.held;
+  }
+}
+
+TEST_F(KeyHandlerTest, CtrlHeldWhileTheMouseMovesSwitchesOrthoByDirectionAndIsNoClick) {
+  const sim::SimKey& ctrl = *sim::KeyByVirtualKey(sim::vk::kControl);
+  scenario_.MoveMouse({300, 300});
+  Sim().desktop.SetKeyDown(sim::vk::kControl, true);
+  Sim().desktop.Input({Sim().cad.View(), 256, 17, sim::KeyLParam(ctrl, false)});
+  scenario_.MoveMouse({305, 303});  // within the dead zone: nothing
+  scenario_.Run(1);
+  EXPECT_TRUE(Posted().empty());
+  scenario_.MoveMouse({400, 310});
+  scenario_.Run(1);
+  scenario_.MoveMouse({420, 320});  // same axis: said once only
+  scenario_.Run(1);
+  scenario_.MoveMouse({400, 400});
+  scenario_.Run(1);
+  Sim().desktop.SetKeyDown(sim::vk::kControl, false);
+  Sim().desktop.Input({Sim().cad.View(), 257, 17, sim::KeyLParam(ctrl, true)});
+  scenario_.Run(1);
+  EXPECT_EQ(Posted(), (std::vector<std::string>{"'ORTHO ON\0"s, "'ORTHO OFF\0"s}));
+  EXPECT_EQ(Cad().GetVar("ORTHOMODE"), "0");
+}
+
+TEST_F(KeyHandlerTest, KeysInAnAddOnWindowOfTheCadCountAsInAView) {
+  WindowHandle zodav = Sim().cad.AddZodavWindow();
+  const sim::SimKey& key = *sim::KeyByVirtualKey('L');
+  Sim().desktop.Input({zodav, 256, 'L', sim::KeyLParam(key, false)});
+  scenario_.Run(1);
+  EXPECT_NE(Cad().Prompt().find("1 点目を指定"), std::string::npos);
+}
+
+TEST_F(KeyHandlerTest, AKeyWithTheDragButtonHeldOpensTheCommandBox) {
+  Sim().desktop.SetKeyDown(sim::vk::kLeftButton, true);
+  scenario_.PressKey('C');
+  Sim().desktop.SetKeyDown(sim::vk::kLeftButton, false);
+  EXPECT_EQ(Line(), "ｺﾏﾝﾄﾞ: ");
+  scenario_.Run(1);
+  // "C" alone names one short command: it runs without the box being shown.
+  EXPECT_FALSE(scenario_.CommandBox().shown);
+  EXPECT_NE(Cad().Prompt().find("円の中心点を指定"), std::string::npos);
+}
+
+TEST_F(KeyHandlerTest, TheCalculatorReplacesArithmeticOnEnterOrSpace) {
+  struct Case {
+    bool atPoint;
+    const char* typed;
+    int key;
+    std::string posted;  // empty: the key passes to the CAD
+  };
+  const Case cases[] = {
+      {true, "10*3", sim::vk::kReturn, "\b\b\b\b30\0"s},
+      {false, "1+1", sim::vk::kSpace, "\b\b\b2"},
+      {true, "-5*2", sim::vk::kReturn, "\b\b\b\b-10\0"s},
+      {true, "100", sim::vk::kReturn, ""},
+      {true, "1=1", sim::vk::kReturn, ""},
+      {false, "-layer", sim::vk::kReturn, ""},
+      {false, "line", sim::vk::kReturn, ""},
+  };
+  for (const Case& c : cases) {
+    Cad().Post("^C^C");
+    if (c.atPoint) StartLineAtSecondPoint();
+    Cad().Type(c.typed);
+    size_t before = Posted().size();
+    scenario_.PressKey(c.key);
+    scenario_.Run(1);
+    if (c.posted.empty()) {
+      EXPECT_EQ(Posted().size(), before) << c.typed;
+    } else {
+      ASSERT_GT(Posted().size(), before) << c.typed;
+      EXPECT_EQ(Posted().back(), c.posted) << c.typed;
+    }
+  }
+}
+
+TEST_F(KeyHandlerTest, TheCalculatorVariantRejectsFirstThenTypes) {
+  Program().settings.TvCmdlineCalcOpt = 1;
+  StartLineAtSecondPoint();
+  Cad().Type("10*3");
+  scenario_.PressKey(sim::vk::kReturn);
+  scenario_.Run(1);
+  EXPECT_EQ(Posted().back(), ".^M30");
+  EXPECT_EQ(Cad().Typed(), "30");
+}
+
+}  // namespace
+}  // namespace tolvane
