@@ -1,7 +1,7 @@
 #include "sim/sim_component.h"
 
-#include "base/number.h"
 #include "base/text.h"
+#include "sim/sim_component_rules.h"
 
 namespace tolvane::sim {
 namespace {
@@ -29,20 +29,6 @@ bool Matches(std::string_view text, std::string_view pattern) {
 std::string PlainPrompt(const std::string& prompt) {
   size_t start = prompt.find_first_not_of('>');
   return start == std::string::npos ? std::string() : prompt.substr(start);
-}
-
-CadLayer LayerOf(const std::string& name, const LayerProperties& properties) {
-  CadLayer layer;
-  layer.name = name;
-  layer.colour = static_cast<int>(Val(properties.colour));
-  if (layer.colour < 1 || layer.colour > 255) layer.colour = 7;
-  if (!properties.linetype.empty()) layer.linetype = properties.linetype;
-  std::string weight = UCase(properties.lineweight);
-  layer.lineweight = weight.empty() || weight == "DEFAULT" || weight == "既定値"
-                         ? "Default"
-                         : properties.lineweight;
-  layer.plot = UCase(properties.plot) != "N";
-  return layer;
 }
 
 }  // namespace
@@ -181,24 +167,10 @@ bool SimComponent::acGetHistory(std::vector<std::string>& lines, const std::stri
                                 bool) {
   lines.clear();
   if (!EnterCad("acGetHistory")) return false;
-  std::vector<std::string> pair = Split(markers, "|");
-  if (pair.size() != 2) return false;
-  const std::vector<std::string>& history = world_.cad.Cad().History();
-  size_t start = history.size();
-  for (size_t i = history.size(); i-- > 0;) {
-    if (history[i].find(pair[0]) != std::string::npos) {
-      start = i;
-      break;
-    }
-  }
-  if (start == history.size()) return false;
-  std::vector<std::string> between;
-  for (size_t i = start + 1; i < history.size(); ++i) {
-    if (history[i].find(pair[1]) != std::string::npos) break;
-    between.push_back(history[i]);
-  }
-  lines.push_back(Join(between, "\r\n"));
-  lines.insert(lines.end(), between.begin(), between.end());
+  std::optional<std::vector<std::string>> listing =
+      HistoryListing(world_.cad.Cad().History(), markers);
+  if (!listing) return false;
+  lines = std::move(*listing);
   return true;
 }
 
