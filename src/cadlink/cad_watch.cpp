@@ -29,7 +29,7 @@ void Link(App& app) {
     RunGuarded([&] { DestroyAcad(app); });
   });
   app.CadMdiClient = app.host.desktop.FindChild(app.CadMainWindow, "MDIClient");
-  app.later.SetTrayPicture(app, TrayPicture::Linked);
+  app.host.tray.Modify(TrayPicture::Linked);
   app.timSearchAcad->SetEnabled(false);
   app.timDestroyAcad->SetEnabled(true);
   if (app.settings.TvShowToolBox == 1) app.later.ShowToolBox(app);
@@ -72,7 +72,7 @@ void DestroyAcad(App& app) {
   app.host.windowHook.SwitchOff();
   app.host.cadWindowWatch.Watch(0, {});
   app.later.UnloadToolBox(app);
-  app.later.SetTrayPicture(app, TrayPicture::Idle);
+  app.host.tray.Modify(TrayPicture::Idle);
   if (app.QuitWithCad || (app.settings.TvAutoSyncAcad == 1 && !app.DialogBusy)) {
     UnloadMainWindow(app);
     return;

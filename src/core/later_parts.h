@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "platform/tray.h"
 #include "platform/types.h"
 
 namespace tolvane {
@@ -17,21 +16,25 @@ class LaterParts {
  public:
   virtual ~LaterParts() = default;
 
-  // Start-up.
-  virtual void SetTrayMenuChecks(App&) {}
   // The key-map learning dialog, modal; it builds the key map itself when it closes.
   virtual void RunKeyMapLearning(App&) {}
-  virtual void AddTrayIcon(App&) {}
 
-  // The tray picture of the CAD link.
-  virtual void SetTrayPicture(App&, TrayPicture) {}
-  // A check mark of a tool of the tray menu "PopTray".
-  virtual void SetTrayCheck(App&, const std::string& /*tool*/, bool /*checked*/) {}
+  // The table editors, the settings dialog (on one of its tabs) and the batch window, modal.
+  virtual void OpenSurgeKeyEditor(App&) {}
+  virtual void OpenShortCmdEditor(App&) {}
+  // True when the popup table was changed.
+  virtual bool OpenPopupEditor(App&) { return false; }
+  virtual void OpenProperties(App&, int /*tab*/) {}
+  // True when the batch run completed (the focus then stays where the run left it).
+  virtual bool OpenBatch(App&) { return false; }
 
   // The toolbox window; sizes and places in twips.
   virtual bool ToolBoxOpen(App&) { return false; }
   virtual void ShowToolBox(App&) {}
   virtual void UnloadToolBox(App&) {}
+  // The toolbox's font and its place beside the CAD after the settings changed.
+  virtual void ApplyToolBoxFont(App&) {}
+  virtual void AlignToolBox(App&) {}
   virtual bool ToolBoxMinimized(App&) { return false; }
   virtual void RestoreToolBox(App&) {}
   virtual void MinimizeToolBox(App&) {}
@@ -41,7 +44,6 @@ class LaterParts {
   virtual void ChangeLayerGroup(App&, const std::string& /*group*/) {}
 
   // Shutdown.
-  virtual void RemoveTrayIcon(App&) {}
   virtual void UnloadOtherWindows(App&) {}
 };
 

@@ -13,6 +13,7 @@
 #include "core/later_parts.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/tray_menu.h"
 #include "macro/shell_runner.h"
 
 namespace tolvane {
@@ -100,7 +101,6 @@ void StartCadSearch(App& app) {
 
 bool Startup(App& app, CommandBoxView& commandBox) {
   Host& host = app.host;
-  LaterParts& later = app.later;
   if (!host.process.AcquireSingleInstance()) return false;
 
   app.TwipsPerPixelX = host.desktop.TwipsPerPixelX();
@@ -120,12 +120,13 @@ bool Startup(App& app, CommandBoxView& commandBox) {
   app.commandBox = &commandBox;
   LayOutCommandBox(commandBox);
   LoadSettings(app);
-  later.SetTrayMenuChecks(app);
+  BuildTrayMenus(app);
+  SetTrayMenuChecks(app);
   GreetOrBuildKeyMap(app);
   FillCommandList(app);
   RefreshPopupMenu(app);
   PrepareScriptEngine(app);
-  later.AddTrayIcon(app);
+  AddIcon(app);
   CreatePostingTimers(app);
   CreatePopupTimer(app);
   StartCadSearch(app);
@@ -134,13 +135,12 @@ bool Startup(App& app, CommandBoxView& commandBox) {
 }
 
 void UnloadMainWindow(App& app) {
-  LaterParts& later = app.later;
   app.CadMainWindow = 0;
   app.CadThreadId = 0;
   if (app.timSearchAcad) app.timSearchAcad->SetEnabled(false);
   app.host.windowHook.SwitchOff();
-  later.RemoveTrayIcon(app);
-  later.UnloadOtherWindows(app);
+  DeleteIcon(app);
+  app.later.UnloadOtherWindows(app);
   app.host.process.End();
 }
 

@@ -1,15 +1,155 @@
 #include "core/tool_click.h"
 
 #include "base/menu_model.h"
+#include "base/number.h"
+#include "base/text.h"
 #include "cadlink/cad_watch.h"
 #include "core/app.h"
+#include "core/messages.h"
+#include "core/startup.h"
+#include "core/version.h"
+#include "input/command_box.h"
 #include "macro/run_command.h"
+#include "macro/shell_runner.h"
+#include "tables/popup_menu.h"
 
 namespace tolvane {
+namespace {
+
+constexpr int kExecutableTab = 3;
+constexpr std::int32_t kInformation = 64;
+
+// How a tool's action ends: with the focus handed back to the CAD, or left where it went.
+enum class Then { ActivateCad, LeaveFocus };
+
+Then ChangeFontSize(App& app, const std::string& tool) {
+  Band& band = app.menus.GetBand("PopFontSize");
+  band.SetChecked("FontSize" + Digits(app.settings.TvToolBoxFontSize, 2), false);
+  band.SetChecked(tool, true);
+  app.settings.TvToolBoxFontSize = static_cast<std::int32_t>(Val(Right(tool, 2)));
+  app.ini.WriteIni(kPropertiesSection, "TvToolBoxFontSize", app.settings.TvToolBoxFontSize,
+                   app.LocalIniPath);
+  app.later.ApplyToolBoxFont(app);
+  return Then::ActivateCad;
+}
+
+Then ChangeAlignment(App& app, bool right) {
+  app.settings.TvToolBoxAlign = right ? 1 : 0;
+  Band& band = app.menus.GetBand("PopAlign");
+  band.SetChecked("AlignLeft", !right);
+  band.SetChecked("AlignRight", right);
+  app.ini.WriteIni(kPropertiesSection, "TvToolBoxAlign", app.settings.TvToolBoxAlign);
+  app.later.AlignToolBox(app);
+  return Then::ActivateCad;
+}
+
+Then ToggleToolBox(App& app) {
+  Settings& settings = app.settings;
+  if (settings.TvShowToolBox == 0) {
+    settings.TvShowToolBox = 1;
+    if (app.CadMainWindow != 0) app.later.ShowToolBox(app);
+  } else {
+    app.later.UnloadToolBox(app);
+    // Closing the toolbox turns the setting off; without a toolbox open it is turned off here.
+    settings.TvShowToolBox = 0;
+  }
+  app.ini.WriteIni(kPropertiesSection, "TvShowToolBox", settings.TvShowToolBox);
+  app.menus.GetBand(kPopTrayBand).SetChecked("ShowToolBox", settings.TvShowToolBox == 1);
+  return Then::ActivateCad;
+}
+
+Then ToggleOptionWatch(App& app) {
+  Settings& settings = app.settings;
+  settings.TvDetectCommandOption = settings.TvDetectCommandOption == 0 ? 1 : 0;
+  app.ini.WriteIni(kPropertiesSection, "TvDetectCommandOption", settings.TvDetectCommandOption);
+  app.menus.GetBand("PopToolBox")
+      .SetChecked("DetectCommandOption", settings.TvDetectCommandOption == 1);
+  return Then::ActivateCad;
+}
+
+// A table editor or the settings, modal, with the CAD search, hook and tray quiet meanwhile.
+Then OpenDialog(App& app, const std::string& tool) {
+  app.DialogBusy = true;
+  app.host.ui.SetBusyPointer(true);
+  LaterParts& later = app.later;
+  if (tool == "SurgeKey") {
+    later.OpenSurgeKeyEditor(app);
+  } else if (tool == "ShortCmd") {
+    later.OpenShortCmdEditor(app);
+    FillCommandList(app);
+  } else if (tool == "Popup") {
+    if (later.OpenPopupEditor(app)) RefreshPopupMenu(app);
+  } else {
+    later.OpenProperties(app, 0);
+  }
+  app.host.ui.SetBusyPointer(false);
+  app.DialogBusy = false;
+  return Then::ActivateCad;
+}
+
+Then OpenBatch(App& app) {
+  std::string executable = app.settings.TvAcadExePath;
+  if (executable.empty()) executable = FindCadExecutable(app);
+  if (executable.empty() || UCase(Right(executable, 4)) != ".EXE") {
+    app.host.ui.MessageBox(
+        "AutoCAD実行ファイルへのパスが設定されていません。\r\n"
+        "設定画面を表示しますのでパスを入力後、再操作して下さい。",
+        app.AppTitle, mb::kExclamation);
+    app.DialogBusy = true;
+    app.later.OpenProperties(app, kExecutableTab);
+    app.DialogBusy = false;
+    return Then::ActivateCad;
+  }
+  app.DialogBusy = true;
+  if (app.CadMainWindow != 0) app.RemoteBody->acSetWindowState(0);
+  bool completed = app.later.OpenBatch(app);
+  app.DialogBusy = false;
+  return completed ? Then::LeaveFocus : Then::ActivateCad;
+}
+
+// "Tolvane 1.0.0" and "Halyard 3.1.1", the component's version read as three digits.
+Then ShowVersion(App& app) {
+  std::string digits = Left(app.RemoteBody->Version(), 3);
+  std::vector<std::string> parts;
+  for (long i = 1; i <= Len(digits); ++i) parts.push_back(Mid(digits, i, 1));
+  std::string text = std::string(messages::kProductName) + " " + kVersionText + "\r\nHalyard " +
+                     Join(parts, ".");
+  if (app.CadMainWindow != 0) ActivateCad(app);
+  app.RemoteBody->acShowMessage(text, kInformation, "バージョン表示");
+  return Then::LeaveFocus;
+}
+
+Then Dispatch(App& app, const Tool& tool) {
+  const std::string& name = tool.name;
+  if (Left(name, 8) == "FontSize" && Len(name) == 10) return ChangeFontSize(app, name);
+  if (name == "AlignLeft" || name == "AlignRight") return ChangeAlignment(app, name == "AlignRight");
+  if (name == "ShowToolBox") return ToggleToolBox(app);
+  if (name == "DetectCommandOption") return ToggleOptionWatch(app);
+  if (name == "SurgeKey" || name == "ShortCmd" || name == "Popup" || name == "Properties") {
+    return OpenDialog(app, name);
+  }
+  if (name == "Batch") return OpenBatch(app);
+  if (name == "Help") {
+    ShellOpenFile(app, app.AppFolder + "Tolvane.chm", kShowMaximized, "open");
+    return Then::ActivateCad;
+  }
+  if (name == "Homepage") {
+    OpenUrl(app.host.shell, messages::kHomePageUrl);
+    return Then::LeaveFocus;
+  }
+  if (name == "Version") return ShowVersion(app);
+  if (name == "Quit") {
+    UnloadMainWindow(app);
+    return Then::LeaveFocus;
+  }
+  if (name != "Cancel" && !tool.command.empty()) RunCommand(app, tool.command, false);
+  return Then::ActivateCad;
+}
+
+}  // namespace
 
 void OnMainToolClick(App& app, const Tool& tool) {
-  if (tool.name != "Cancel" && !tool.command.empty()) RunCommand(app, tool.command, false);
-  if (app.CadMainWindow != 0) ActivateCad(app);
+  if (Dispatch(app, tool) == Then::ActivateCad && app.CadMainWindow != 0) ActivateCad(app);
 }
 
 }  // namespace tolvane

@@ -72,7 +72,7 @@ void ShowToolBoxByCall(App& app) {
     later.ShowToolBox(app);
     app.settings.TvShowToolBox = 1;
     app.ini.WriteIni(kPropertiesSection, "TvShowToolBox", "1");
-    later.SetTrayCheck(app, "ShowToolBox", true);
+    app.menus.GetBand(kPopTrayBand).SetChecked("ShowToolBox", true);
   } else {
     return;
   }

@@ -10,9 +10,6 @@ namespace {
 class RecordingParts : public LaterParts {
  public:
   std::vector<std::string> calls;
-  void SetTrayPicture(App&, TrayPicture picture) override {
-    calls.push_back(picture == TrayPicture::Linked ? "Linked" : "Idle");
-  }
   void ShowToolBox(App&) override { calls.push_back("ShowToolBox"); }
   void UnloadToolBox(App&) override { calls.push_back("UnloadToolBox"); }
 };
@@ -50,13 +47,15 @@ TEST_F(CadWatchTest, FindsLinksAndLosesTheCadThenSearchesAgain) {
   EXPECT_EQ(Program().CadMdiClient, scenario_.Sim().cad.MdiClient());
   EXPECT_FALSE(Program().timSearchAcad->Enabled());
   EXPECT_TRUE(Program().timDestroyAcad->Enabled());
-  EXPECT_EQ(parts_.calls, (std::vector<std::string>{"Linked", "ShowToolBox"}));
+  EXPECT_EQ(parts_.calls, std::vector<std::string>{"ShowToolBox"});
+  EXPECT_EQ(scenario_.Sim().tray.Picture(), TrayPicture::Linked);
   EXPECT_TRUE(Hooked());
 
   parts_.calls.clear();
   scenario_.CloseCad();  // reported at once, not at the next alive tick
   EXPECT_EQ(Program().CadMainWindow, 0u);
-  EXPECT_EQ(parts_.calls, (std::vector<std::string>{"UnloadToolBox", "Idle"}));
+  EXPECT_EQ(parts_.calls, std::vector<std::string>{"UnloadToolBox"});
+  EXPECT_EQ(scenario_.Sim().tray.Picture(), TrayPicture::Idle);
   EXPECT_FALSE(Hooked());
   EXPECT_TRUE(Program().timSearchAcad->Enabled());
   EXPECT_FALSE(Program().timDestroyAcad->Enabled());

@@ -18,15 +18,8 @@ using testing::kLocalIni;
 class RecordingParts : public LaterParts {
  public:
   std::vector<std::string> calls;
-  std::int16_t surgeKeysAtTrayChecks = -1;
 
-  void SetTrayMenuChecks(App& app) override {
-    surgeKeysAtTrayChecks = app.settings.TvUseSurgeKey;
-    calls.push_back("SetTrayMenuChecks");
-  }
   void RunKeyMapLearning(App&) override { calls.push_back("RunKeyMapLearning"); }
-  void AddTrayIcon(App&) override { calls.push_back("AddTrayIcon"); }
-  void RemoveTrayIcon(App&) override { calls.push_back("RemoveTrayIcon"); }
   void UnloadOtherWindows(App&) override { calls.push_back("UnloadOtherWindows"); }
 };
 
@@ -58,14 +51,17 @@ class StartupTest : public ::testing::Test {
 TEST_F(StartupTest, RunsTheOtherSubsystemsStepsInOrderAfterLoadingTheSettings) {
   ProgramRun run(machine_);
   ASSERT_TRUE(run.Start());
-  EXPECT_EQ(run.parts.calls, (std::vector<std::string>{"SetTrayMenuChecks", "AddTrayIcon"}));
+  EXPECT_TRUE(run.parts.calls.empty());
+  EXPECT_TRUE(run.sim->tray.Present());
+  EXPECT_EQ(run.sim->tray.Tip(), "Tolvane");
   EXPECT_EQ(run.app.keyMap[10].MatchCode, 'A');
   EXPECT_EQ(run.app.keyMap[60].KeyName, "Num 9");
   ASSERT_EQ(run.commandBox.items.size(), 1u);
   EXPECT_EQ(run.commandBox.items[0].text, "L 線分");
   ASSERT_EQ(run.app.menus.GetBand("PopMain").Tools().size(), 2u);
   EXPECT_EQ(run.app.menus.GetBand("PopMain").Tools()[0].command, "CIRCLE ");
-  EXPECT_EQ(run.parts.surgeKeysAtTrayChecks, 1);
+  EXPECT_TRUE(run.app.menus.GetBand("PopFontSize").Checked("FontSize00"));
+  EXPECT_TRUE(run.app.menus.GetBand("PopAlign").Checked("AlignLeft"));
   EXPECT_TRUE(run.sim->ui.Shown().empty());
   EXPECT_FALSE(run.sim->ui.BusyPointer());
   EXPECT_EQ(run.app.AppTitle, "Tolvane");
@@ -162,14 +158,14 @@ TEST_F(StartupTest, TheGreetingIsShownOnceAndWrittenBeforeItIsShown) {
     ASSERT_EQ(run.sim->ui.Shown().size(), 1u);
     EXPECT_EQ(run.sim->ui.Shown()[0].style, mb::kInformation | mb::kYesNo);
     EXPECT_EQ(run.sim->ui.Shown()[0].text, messages::kFirstRunGreeting);
-    EXPECT_EQ(run.parts.calls[1], "AddTrayIcon");
+    EXPECT_TRUE(run.parts.calls.empty());
     EXPECT_EQ(run.app.keyMap[0].MatchCode, 48);
     EXPECT_NE(machine_.ReadText(kLocalIni).find("TvShowHello=1"), std::string::npos);
   }
   ProgramRun again(machine_);
   ASSERT_TRUE(again.Start());
   EXPECT_TRUE(again.sim->ui.Shown().empty());
-  EXPECT_EQ(again.parts.calls[1], "AddTrayIcon");
+  EXPECT_TRUE(again.parts.calls.empty());
 }
 
 TEST_F(StartupTest, YesToTheGreetingOpensTheKeyMapLearning) {
@@ -177,7 +173,7 @@ TEST_F(StartupTest, YesToTheGreetingOpensTheKeyMapLearning) {
   ProgramRun run(machine_);
   run.sim->ui.ScriptAnswer(mb::kYes);
   ASSERT_TRUE(run.Start());
-  EXPECT_EQ(run.parts.calls[1], "RunKeyMapLearning");
+  EXPECT_EQ(run.parts.calls, std::vector<std::string>{"RunKeyMapLearning"});
 }
 
 TEST_F(StartupTest, WithoutTheScriptControlTheProgramStartsWithoutTheCalculator) {
@@ -188,7 +184,7 @@ TEST_F(StartupTest, WithoutTheScriptControlTheProgramStartsWithoutTheCalculator)
   EXPECT_EQ(run.sim->ui.Shown()[0].text, messages::kScriptControlMissing);
   EXPECT_EQ(run.sim->ui.Shown()[0].style, mb::kExclamation);
   EXPECT_EQ(run.app.ScriptEngine, nullptr);
-  EXPECT_EQ(run.parts.calls.back(), "AddTrayIcon");
+  EXPECT_TRUE(run.sim->tray.Present());
 }
 
 TEST_F(StartupTest, UnloadingTheMainWindowUndoesTheLinkAndEnds) {
@@ -201,7 +197,8 @@ TEST_F(StartupTest, UnloadingTheMainWindowUndoesTheLinkAndEnds) {
   EXPECT_EQ(run.app.CadMainWindow, 0u);
   EXPECT_EQ(run.app.CadThreadId, 0u);
   EXPECT_FALSE(run.app.timSearchAcad->Enabled());
-  EXPECT_EQ(run.parts.calls, (std::vector<std::string>{"RemoveTrayIcon",
+  EXPECT_FALSE(run.sim->tray.Present());
+  EXPECT_EQ(run.parts.calls, (std::vector<std::string>{
                                                        "UnloadOtherWindows"}));
   EXPECT_TRUE(run.sim->process.Ended());
 }

@@ -13,9 +13,6 @@ class RecordingParts : public LaterParts {
  public:
   std::vector<std::string> calls;
   void ShowToolBox(App&) override { calls.push_back("ShowToolBox"); }
-  void SetTrayCheck(App&, const std::string& tool, bool checked) override {
-    calls.push_back("SetTrayCheck " + tool + (checked ? " on" : " off"));
-  }
 };
 
 class RunCommandTest : public ::testing::Test {
@@ -147,7 +144,8 @@ TEST_F(RunCommandTest, ToolBoxCallShowsTheToolBoxWhileTheCadIsLinked) {
   ASSERT_NE(scenario_.Program().CadMainWindow, 0u);
   Run("$CALL(\"tb_show\")");
   Run("$CALL(\"PM_SHOW\")");
-  EXPECT_EQ(parts_.calls, (std::vector<std::string>{"ShowToolBox", "SetTrayCheck ShowToolBox on"}));
+  EXPECT_EQ(parts_.calls, std::vector<std::string>{"ShowToolBox"});
+  EXPECT_TRUE(scenario_.Program().menus.GetBand("PopTray").Checked("ShowToolBox"));
   EXPECT_EQ(scenario_.Sim().ui.PoppedBands(), std::vector<std::string>{"PopMain"});
   EXPECT_EQ(scenario_.Program().settings.TvShowToolBox, 1);
   EXPECT_NE(scenario_.Machine().ReadText(testing::kCommonIni).find("TvShowToolBox=1"),
