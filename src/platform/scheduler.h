@@ -25,6 +25,8 @@ class Scheduler {
   // A disabled timer that calls `onTick` on every tick once enabled.
   virtual std::unique_ptr<Timer> CreateTimer(const std::string& name,
                                              std::function<void()> onTick) = 0;
+  // Waits, letting the window messages that arrive meanwhile run (a busy wait for the CAD).
+  virtual void Pause(std::uint32_t milliseconds) = 0;
 };
 
 }  // namespace tolvane

@@ -28,6 +28,8 @@ class SimScheduler : public Scheduler {
 
   std::unique_ptr<Timer> CreateTimer(const std::string& name,
                                      std::function<void()> onTick) override;
+  // Time passes and the outside world moves on; the program's own timers wait for its loop.
+  void Pause(std::uint32_t milliseconds) override { clock_.Spend(milliseconds); }
 
  private:
   class SimTimer;

@@ -71,4 +71,22 @@ LRESULT WinScheduler::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   return 0;
 }
 
+void WinScheduler::Pause(std::uint32_t milliseconds) {
+  DWORD until = GetTickCount() + milliseconds;
+  for (;;) {
+    DWORD now = GetTickCount();
+    if (static_cast<std::int32_t>(until - now) <= 0) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, until - now, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));
+        return;
+      }
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
 }  // namespace tolvane

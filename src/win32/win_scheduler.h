@@ -17,6 +17,7 @@ class WinScheduler : public Scheduler, private MessageWindow {
   // The scheduler must outlive its timers.
   std::unique_ptr<Timer> CreateTimer(const std::string& name,
                                      std::function<void()> onTick) override;
+  void Pause(std::uint32_t milliseconds) override;
 
  private:
   friend class WinTimer;

@@ -1,0 +1,394 @@
+#include "toolbox/layer_actions.h"
+
+#include "base/text.h"
+#include "cadlink/cad_watch.h"
+#include "core/app.h"
+#include "core/guard.h"
+#include "toolbox/layer_palette.h"
+
+namespace tolvane {
+namespace {
+
+constexpr char kOffPrompts[] = "本当に*|ｵﾌﾟｼｮﾝ*";
+constexpr std::int32_t kWarning = 48;
+constexpr std::int32_t kWarningOkCancel = 49;
+constexpr int kLastGridRow = 16;
+constexpr int kLastGridColumn = 18;
+constexpr int kMoveToolBase = 10000;
+
+std::string Field(const std::vector<std::string>& fields, size_t index) {
+  return index < fields.size() ? fields[index] : std::string();
+}
+
+// The prompt of a command line read from the component, without what has been typed after it.
+std::string PromptOf(const std::string& line) {
+  long blank = InStrRev(line, " ");
+  return blank > 0 ? Left(line, blank - 1) : line;
+}
+
+}  // namespace
+
+LayerActions::LayerActions(App& app, LayerPalette& palette, LayerActionsView& view)
+    : app_(app), palette_(palette), view_(view) {}
+
+void LayerActions::BuildBands() {
+  MenuBar& bar = palette_.Bar();
+  auto fill = [&](const char* band, std::initializer_list<std::pair<const char*, const char*>> tools) {
+    Band& target = bar.GetBand(band);
+    target.RemoveAllTools();
+    int id = 1;
+    for (const auto& [name, caption] : tools) target.AddTool(id++, name, caption);
+    return &target;
+  };
+  Band* tool = fill("bndTool", {{"LAYER", "画層プロパティ管理"},
+                                {"AI_MOLC", "選択したオブジェクトの画層を現在の画層に設定"},
+                                {"LAYERP", "画層復元(AutoCAD2002以降)"},
+                                {"ON", "現在の画層グループをすべて表示"},
+                                {"OFF", "現在の画層グループをすべて非表示"}});
+  tool->FindTool("ON")->subBand = "bndOn";
+  tool->FindTool("OFF")->subBand = "bndOff";
+  fill("bndOn", {{"ON_ALL", "すべて表示"}});
+  fill("bndOff", {{"OFF_ALL", "すべて非表示"}});
+  fill("bndPopup", {{"Filter", "この画層オブジェクトを選択"},
+                    {"Edit", "編集"},
+                    {"LayerGetCurrent", "ここに現在層を取り込み"},
+                    {"LayerGetAll", "ここから画層一覧を取り込み"},
+                    {"Cut", "切り取り"},
+                    {"Copy", "コピー"},
+                    {"Paste", "貼り付け"},
+                    {"LineInsert", "行挿入"},
+                    {"LineDelete", "行削除"}});
+  Band* tabMenu = fill("bndPopupTab", {{"GroupEdit", "グループ名編集"},
+                                       {"GroupInsertUp", "この前に新規グループを挿入"},
+                                       {"GroupInsertDown", "この後ろに新規グループを挿入"},
+                                       {"GroupDelete", "グループ削除"},
+                                       {"GroupMove", "移動"}});
+  tabMenu->FindTool("GroupMove")->subBand = "PopupGroupMove";
+}
+
+bool LayerActions::Confirm(const std::string& text) {
+  return app_.RemoteBody->acShowMessage(text, kWarningOkCancel, app_.AppTitle) == 1;
+}
+
+void LayerActions::Warn(const std::string& text) {
+  app_.RemoteBody->acShowMessage(text, kWarning, app_.AppTitle);
+}
+
+void LayerActions::ClearSlot(int row, int column) {
+  GridModel& grid = palette_.Grid();
+  grid.SetText(row, column, "");
+  grid.SetData(row, column, kBlankLayerEntry);
+}
+
+void LayerActions::CopySlot(int from, int to, int column) {
+  GridModel& grid = palette_.Grid();
+  grid.SetText(to, column, grid.Text(from, column));
+  grid.SetData(to, column, grid.Data(from, column));
+}
+
+void LayerActions::OnToolClick(const std::string& band, const Tool& tool) {
+  busy_ = true;
+  try {
+    Dispatch(band, tool);
+  } catch (...) {
+    busy_ = false;
+    RunGuarded([&] { ActivateCad(app_); });
+    throw;
+  }
+  busy_ = false;
+  RunGuarded([&] { ActivateCad(app_); });
+}
+
+void LayerActions::Dispatch(const std::string& band, const Tool& tool) {
+  RemoteBody& body = *app_.RemoteBody;
+  const std::string& name = tool.name;
+  if (band == kLayerTabBand) {
+    palette_.ChangeGroup(name);
+  } else if (band == "PopupGroupMove") {
+    palette_.MoveGroup(palette_.Grid().Column(), name);
+    view_.ResizeForm();
+  } else if (name == "Edit") {
+    EditEntry();
+  } else if (name == "Cut" || name == "Copy") {
+    CutOrCopy(name == "Cut");
+  } else if (name == "Paste") {
+    Paste();
+  } else if (name == "LineInsert") {
+    InsertRow();
+  } else if (name == "LineDelete") {
+    DeleteRow();
+  } else if (name == "GroupEdit") {
+    EditGroupName();
+  } else if (name == "GroupDelete") {
+    DeleteGroup();
+  } else if (name == "GroupInsertUp" || name == "GroupInsertDown") {
+    InsertGroup(name == "GroupInsertDown");
+  } else if (name == "LAYER") {
+    OpenLayerDialog();
+  } else if (name == "AI_MOLC") {
+    body.acPostCommand("^C^CAI_MOLC ");
+  } else if (name == "LAYERP") {
+    body.acPostCommand("^C^C_LAYERP ");
+  } else if (name == "ON_ALL") {
+    body.acPostCommand("'-LAYER ON *^M^M");
+  } else if (name == "OFF_ALL") {
+    body.acPostCommand("'-LAYER OFF *^MY^M^M");
+  } else if (name == "ON") {
+    TurnGroupOn();
+  } else if (name == "OFF") {
+    TurnGroupOff();
+  } else if (name == "Filter") {
+    SelectLayerObjects();
+  } else if (name == "LayerGetCurrent") {
+    view_.ImportCurrentLayer();
+  } else if (name == "LayerGetAll") {
+    view_.ImportAllLayers();
+  }
+}
+
+void LayerActions::EditEntry() {
+  GridModel& grid = palette_.Grid();
+  if (!view_.EditEntry(grid.Row(), grid.Column())) return;
+  palette_.Save();
+  view_.ResizeForm();
+}
+
+void LayerActions::CutOrCopy(bool cut) {
+  GridModel& grid = palette_.Grid();
+  clipboardFilled_ = true;
+  clipboardName_ = grid.Text(grid.Row(), grid.Column());
+  clipboardProperties_ = grid.Data(grid.Row(), grid.Column());
+  if (!cut) return;
+  ClearSlot(grid.Row(), grid.Column());
+  palette_.Save();
+  view_.ResizeForm();
+}
+
+void LayerActions::Paste() {
+  GridModel& grid = palette_.Grid();
+  int row = grid.Row();
+  int column = grid.Column();
+  if (!grid.Text(row, column).empty() &&
+      !Confirm("貼り付け先には既にデータが存在します。\r\n内容を上書きしてもよろしいですか？")) {
+    return;
+  }
+  grid.SetText(row, column, clipboardName_);
+  grid.SetData(row, column, clipboardProperties_);
+  palette_.Save();
+  view_.ResizeForm();
+}
+
+void LayerActions::InsertRow() {
+  GridModel& grid = palette_.Grid();
+  int column = grid.Column();
+  int last = palette_.LastSlot();
+  if (!grid.Text(last, column).empty() &&
+      !Confirm("最終行にはデータが存在します。\r\n"
+               "最終行のデータが消えますが、実行してもよろしいですか？")) {
+    return;
+  }
+  for (int row = last; row > grid.Row(); --row) CopySlot(row - 1, row, column);
+  ClearSlot(grid.Row(), column);
+  palette_.Save();
+  view_.ResizeForm();
+}
+
+void LayerActions::DeleteRow() {
+  GridModel& grid = palette_.Grid();
+  int column = grid.Column();
+  int last = palette_.LastSlot();
+  if (!grid.Text(grid.Row(), column).empty() &&
+      !Confirm("選択行にはデータが存在します。\r\n"
+               "選択行のデータが消えますが、実行してもよろしいですか？")) {
+    return;
+  }
+  for (int row = grid.Row(); row < last; ++row) CopySlot(row + 1, row, column);
+  ClearSlot(last, column);
+  palette_.Save();
+  view_.ResizeForm();
+}
+
+void LayerActions::EditGroupName() {
+  GridModel& grid = palette_.Grid();
+  int column = grid.Column();
+  std::string old = grid.Text(0, column);
+  if (old.empty()) return;
+  std::optional<std::string> answer =
+      view_.AskText("グループ名を入力して下さい。", "グループ名編集", old);
+  if (!answer) return;
+  std::string name = Replace(Trim(*answer), "|", "");
+  if (name.empty() || name == old) return;
+  for (int other = kFirstGroupColumn; other <= palette_.LastGroupColumn(); ++other) {
+    if (other != column && grid.Text(0, other) == name) {
+      Warn("同じ名称のグループが既に存在します。");
+      return;
+    }
+  }
+  palette_.RenameGroup(column, name);
+  view_.ResizeForm();
+}
+
+void LayerActions::DeleteGroup() {
+  GridModel& grid = palette_.Grid();
+  int column = grid.Column();
+  std::string name = grid.Text(0, column);
+  if (name.empty()) return;
+  if (grid.Columns() - 1 <= kFirstGroupColumn) {
+    Warn("最後のグループは削除出来ません。");
+    return;
+  }
+  if (!Confirm("グループ「" + name + "」を本当に削除してもよろしいですか？")) return;
+  palette_.DeleteGroup(column);
+  view_.ResizeForm();
+}
+
+void LayerActions::InsertGroup(bool after) {
+  GridModel& grid = palette_.Grid();
+  if (grid.Text(0, grid.Column()).empty()) return;
+  palette_.InsertGroup(after);
+  view_.ResizeForm();
+}
+
+void LayerActions::OpenLayerDialog() {
+  RemoteBody& body = *app_.RemoteBody;
+  body.SetCommandTimeOut(5000);
+  std::int32_t index = 0;
+  body.acSendCommand("'LAYER", "*LAYER", index);
+  body.SetCommandTimeOut(60000);
+  body.acPostEnter();
+}
+
+void LayerActions::TurnGroupOn() {
+  RemoteBody& body = *app_.RemoteBody;
+  GridModel& grid = palette_.Grid();
+  if (!body.acPostCommand("'-LAYER ")) return;
+  for (int row = 1; row <= kLastGridRow; ++row) {
+    const std::string& name = grid.Text(row, grid.Column());
+    if (!name.empty() && !body.acPostCommand("ON " + name + "^M")) return;
+  }
+  body.acPostCommand(" ");
+}
+
+void LayerActions::TurnGroupOff() {
+  RemoteBody& body = *app_.RemoteBody;
+  GridModel& grid = palette_.Grid();
+  if (!body.acPostCommand("'-LAYER ")) return;
+  for (int row = 1; row <= kLastGridRow; ++row) {
+    const std::string& name = grid.Text(row, grid.Column());
+    if (name.empty()) continue;
+    std::int32_t index = -1;
+    if (!body.acSendCommand("OFF " + name + "^M", kOffPrompts, index)) return;
+    // The CAD asks before it turns its current layer off.
+    if (index == 0 && !body.acPostCommand("Y ")) return;
+  }
+  body.acPostCommand(" ");
+}
+
+void LayerActions::SelectLayerObjects() {
+  RemoteBody& body = *app_.RemoteBody;
+  GridModel& grid = palette_.Grid();
+  std::string name = grid.Text(grid.Row(), grid.Column());
+  if (name.empty()) return;
+  if (!body.acPostCommand("'PICKFIRST 1 ")) return;
+  if (!body.acFilter("画層", "", name)) return;
+  body.acPostCommand("ALL  ");
+}
+
+void LayerActions::PrepareMenu(const std::string& band) {
+  GridModel& grid = palette_.Grid();
+  MenuBar& bar = palette_.Bar();
+  if (band == "bndPopup") {
+    Band& popup = bar.GetBand(band);
+    popup.SetEnabled("Paste", clipboardFilled_);
+    popup.SetEnabled("Filter", !grid.Text(grid.Row(), grid.Column()).empty());
+  } else if (band == "PopupGroupMove") {
+    Band& move = bar.GetBand(band);
+    move.RemoveAllTools();
+    int current = grid.Column();
+    int last = palette_.LastGroupColumn();
+    for (int column = kFirstGroupColumn; column <= last; ++column) {
+      const std::string& name = grid.Text(0, column);
+      Tool& tool = move.AddTool(kMoveToolBase + column, name, "「" + name + "」の前に移動");
+      tool.enabled = column != current && column != current + 1;
+    }
+    move.AddTool(1, "", "末尾に移動").enabled = current != last;
+  }
+}
+
+void LayerActions::OnGridClick(int row, int column, bool rightButton) {
+  view_.SetPromptTimer(false);
+  try {
+    if (row >= 0 && row <= kLastGridRow && column >= 0 && column <= kLastGridColumn) {
+      if (rightButton) {
+        PrepareMenu("bndPopup");
+        std::optional<MenuChoice> choice = app_.host.ui.PopUpMenu(palette_.Bar(), "bndPopup");
+        if (choice) {
+          if (const Tool* tool = palette_.Bar().ChosenTool(*choice)) OnToolClick(choice->band, *tool);
+        }
+      } else {
+        ClickEntry(row, column);
+      }
+    }
+  } catch (...) {
+    view_.SetPromptTimer(true);
+    throw;
+  }
+  view_.SetPromptTimer(true);
+  ActivateCad(app_);
+}
+
+void LayerActions::ClickEntry(int row, int column) {
+  GridModel& grid = palette_.Grid();
+  std::string name = grid.Text(row, grid.Column());
+  if (name.empty()) return;
+  RemoteBody& body = *app_.RemoteBody;
+  if (column == 0) {
+    body.acPostCommand("'-LAYER OFF *^MY ON " + name + "^M^M");
+  } else if (column == 1) {
+    body.acPostCommand("'-LAYER ON " + name + "^M^M");
+  } else if (column == 2) {
+    std::int32_t index = -1;
+    if (!body.acSendCommand("'-LAYER OFF " + name + "^M", kOffPrompts, index)) return;
+    if (index == 0) body.acPostCommand("Y  ");
+    if (index == 1) body.acPostCommand(" ");
+  } else {
+    MakeCurrentOrMove(name, grid.Data(row, grid.Column()));
+  }
+}
+
+void LayerActions::MakeCurrentOrMove(const std::string& name, const std::string& properties) {
+  RemoteBody& body = *app_.RemoteBody;
+  std::vector<std::string> fields = Split(properties, "|");
+  LayerProperties layer{Field(fields, 0), Field(fields, 1), Field(fields, 2), Field(fields, 3)};
+  std::int32_t count = 0;
+  if (!body.acSelect("", count, "PICKED", false)) return;
+  if (count < 1) {
+    body.acSetCLayer(name, &layer);
+    return;
+  }
+  // Move the pre-selected objects onto the layer; the line read back tells whether the CAD
+  // took the name (its idle prompt is back) or is still asking (the layer is missing).
+  std::string idle = body.DefaultPrompt();
+  std::string line;
+  if (!body.acPostCommand("CHPROP P  ")) return;
+  if (!body.acGetPrompt(line) || PromptOf(line) == idle) return;
+  if (!body.acPostCommand("LA " + name + "^M^M")) return;
+  if (!body.acGetPrompt(line) || PromptOf(line) == idle) return;
+  const std::vector<std::string> create = {
+      " ",          "-LAYER N ",         name + "^M", "C " + layer.colour + "^M",
+      name + "^M",  "L " + layer.linetype + "^M",    name + "^M",
+      "LW " + layer.lineweight + "^M",   name + "^M", "P " + layer.plot + "^M",
+      name + "^M",  " ",                 "CHPROP P  LA " + name + "^M^M"};
+  for (const std::string& post : create) {
+    if (!body.acPostCommand(post)) return;
+  }
+}
+
+void LayerActions::OnHover(int row) {
+  GridModel& grid = palette_.Grid();
+  if (busy_ || row < 0 || row > kLastGridRow || row == grid.Row()) return;
+  grid.SetRow(row);
+  view_.ResetOtherRows();
+}
+
+}  // namespace tolvane
