@@ -1,0 +1,146 @@
+#include "toolbox/layer_import.h"
+
+#include <gtest/gtest.h>
+
+#include "toolbox/layer_fixture.h"
+
+namespace tolvane {
+namespace {
+
+class KeepEveryLayer : public LayerSelectView {
+ public:
+  int SelectLayers(std::vector<CadLayerRecord>& records) override {
+    offered = static_cast<int>(records.size());
+    return cancel ? 0 : offered;
+  }
+  int offered = 0;
+  bool cancel = false;
+};
+
+class LayerImportTest : public testing::LayerFixture {
+ protected:
+  LayerImportTest() : import_(Program(), palette_, view_, select_) {}
+
+  void AddLayer(const std::string& name, int colour = 7, const std::string& lineweight = "Default",
+                bool plot = true, const std::string& xref = "") {
+    sim::CadLayer layer;
+    layer.name = name;
+    layer.colour = colour;
+    layer.lineweight = lineweight;
+    layer.plot = plot;
+    layer.xref = xref;
+    Cad().AddLayer(layer);
+  }
+
+  KeepEveryLayer select_;
+  LayerImport import_;
+};
+
+TEST_F(LayerImportTest, TheListingIsReadBackIntoRecordsWithoutReferenceLayers) {
+  AddLayer("壁", 1, "0.30", false);
+  AddLayer("BASE|WALL", 3, "Default", true, "BASE");
+  AddLayer("扉", 5, "0.00");
+  ASSERT_TRUE(import_.ReadCadLayers("*"));
+  const std::vector<CadLayerRecord>& records = import_.Records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].Name, "0");
+  EXPECT_EQ(records[0].Lineweight, "Default");
+  const CadLayerRecord* wall = nullptr;
+  const CadLayerRecord* door = nullptr;
+  for (const CadLayerRecord& record : records) {
+    if (record.Name == "壁") wall = &record;
+    if (record.Name == "扉") door = &record;
+  }
+  ASSERT_TRUE(wall && door);
+  EXPECT_EQ(wall->Color, "1");
+  EXPECT_EQ(wall->Linetype, "Continuous");
+  EXPECT_EQ(wall->Lineweight, "0.3");
+  EXPECT_EQ(wall->Plot, "N");
+  EXPECT_EQ(door->Lineweight, "0");
+  EXPECT_EQ(door->Plot, "P");
+  EXPECT_TRUE(Cad().Idle());
+}
+
+TEST_F(LayerImportTest, DefaultLineweightsInEitherSpellingReadAsDefault) {
+  const std::string listing =
+      "\"A\"  オン -P  7 (白)  \"Continuous\"  既定値\r\n"
+      "\"B\"  オン -P  7 (白)  \"Continuous\"  DEFAULT\r\n"
+      "\"C\"  オン  2 (黄)  \"Dashed\"  default\r\n";
+  std::vector<CadLayerRecord> records = ParseLayerListing(listing, "2006");
+  ASSERT_EQ(records.size(), 3u);
+  for (const CadLayerRecord& record : records) EXPECT_EQ(record.Lineweight, "Default");
+  EXPECT_EQ(records[2].Color, "2");
+  EXPECT_EQ(records[2].Plot, "N");
+}
+
+TEST_F(LayerImportTest, TwentyLayersFromSlotTenSpillIntoTheNextGroupAfterOneQuestion) {
+  for (int n = 1; n <= 19; ++n) AddLayer("L" + std::string(n < 10 ? "0" : "") + std::to_string(n));
+  palette_.InsertGroup(true);
+  palette_.ChangeGroup("グループ1");
+  Grid().SetRow(10);
+  scenario_.Sim().ui.ScriptAnswer(mb::kYes);
+  import_.ImportAll();
+  EXPECT_EQ(select_.offered, 20);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text, "グループの最終行に達しました。次グループ以降にも連続して取り込みますか？");
+  EXPECT_EQ(Grid().Text(10, 3), "0");
+  EXPECT_EQ(Grid().Text(16, 3), "L06");
+  EXPECT_EQ(Grid().Text(1, 4), "L07");
+  EXPECT_EQ(Grid().Text(13, 4), "L19");
+  EXPECT_EQ(Grid().Text(14, 4), "");
+  EXPECT_EQ(palette_.CurrentGroup(), "新規1");
+  EXPECT_EQ(Grid().Row(), 10);
+  EXPECT_TRUE(view_.promptTimer);
+}
+
+TEST_F(LayerImportTest, InTheLastGroupTheRestIsReportedAndLeftOut) {
+  for (int n = 1; n <= 9; ++n) AddLayer("L0" + std::to_string(n));
+  Grid().SetRow(12);
+  import_.ImportAll();
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text, "最終グループの最終行に達したので、残り5個の画層は取り込めませんでした。");
+  EXPECT_EQ(Grid().Text(16, 3), "L04");
+}
+
+TEST_F(LayerImportTest, CancellingTheSelectionChangesNothing) {
+  AddLayer("壁");
+  select_.cancel = true;
+  import_.ImportAll();
+  for (int row = 1; row <= 16; ++row) EXPECT_EQ(Grid().Text(row, 3), "");
+  EXPECT_FALSE(scenario_.Sim().files.Exists(Program().LayerFilePath));
+}
+
+TEST_F(LayerImportTest, TheCurrentLayerGoesIntoTheSlotAfterTheOverwriteQuestion) {
+  AddLayer("壁", 1, "0.25");
+  Cad().SetCurrentLayer("壁");
+  Grid().SetRow(2);
+  SetSlot(2, "古い");
+  AnswerNextMessage(2);
+  import_.ImportCurrent();
+  EXPECT_EQ(Grid().Text(2, 3), "古い");
+  AnswerNextMessage(1);
+  import_.ImportCurrent();
+  EXPECT_EQ(Grid().Text(2, 3), "壁");
+  EXPECT_EQ(Grid().Data(2, 3), "1|Continuous|0.25|P||");
+}
+
+TEST_F(LayerImportTest, AnEchoThatNeverComesTimesOutAfterAHundredPolls) {
+  std::uint64_t before = scenario_.Sim().clock.Now();
+  EXPECT_FALSE(import_.ReadCadLayers("A "));
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text,
+            "AutoCADからの画層取得に失敗しました。\r\n"
+            "連続して発生する場合は作者にお問い合わせ下さい。\r\n\r\n"
+            "　エラー内容：タイムアウトが発生しました。");
+  EXPECT_GE(scenario_.Sim().clock.Now() - before, 5000u);
+}
+
+TEST_F(LayerImportTest, AFailingCallIsReportedWithTheComponentsTexts) {
+  scenario_.Sim().failures.Fail("acPostEnter", sim::Failure::ReturnFalse, 1);
+  EXPECT_FALSE(import_.ReadCadLayers("*"));
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_NE(Shown()[0].text.find("　エラー経路："), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolvane
