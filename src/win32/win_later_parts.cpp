@@ -1,12 +1,74 @@
 #include "win32/win_later_parts.h"
 
+#include "core/app.h"
 #include "win32/key_map_window.h"
+#include "win32/toolbox_window.h"
 
 namespace tolvane {
+
+WinLaterParts::WinLaterParts() = default;
+WinLaterParts::~WinLaterParts() = default;
 
 void WinLaterParts::RunKeyMapLearning(App& app) {
   KeyMapWindow window(app);
   window.RunModal(nullptr);
 }
+
+ToolBoxWindow* WinLaterParts::ToolBox() {
+  return toolBox_ && toolBox_->IsOpen() ? toolBox_.get() : nullptr;
+}
+
+bool WinLaterParts::ToolBoxOpen(App&) { return ToolBox() != nullptr; }
+
+void WinLaterParts::ShowToolBox(App& app) {
+  if (ToolBox()) return;
+  toolBox_.reset();
+  toolBox_ = std::make_unique<ToolBoxWindow>(app);
+  toolBox_->Open();
+}
+
+void WinLaterParts::UnloadToolBox(App&) {
+  if (toolBox_) toolBox_->CloseWithProgram();
+  toolBox_.reset();
+}
+
+void WinLaterParts::ApplyToolBoxFont(App&) {
+  if (ToolBoxWindow* window = ToolBox()) window->ApplyFont();
+}
+
+void WinLaterParts::AlignToolBox(App&) {
+  if (ToolBoxWindow* window = ToolBox()) window->Align();
+}
+
+bool WinLaterParts::ToolBoxMinimized(App&) {
+  ToolBoxWindow* window = ToolBox();
+  return window && IsIconic(window->Handle());
+}
+
+void WinLaterParts::RestoreToolBox(App&) {
+  if (ToolBoxWindow* window = ToolBox()) ShowWindow(window->Handle(), SW_RESTORE);
+}
+
+void WinLaterParts::MinimizeToolBox(App&) {
+  if (ToolBoxWindow* window = ToolBox()) ShowWindow(window->Handle(), SW_MINIMIZE);
+}
+
+Rect WinLaterParts::ToolBoxBounds(App&) {
+  ToolBoxWindow* window = ToolBox();
+  return window ? window->Bounds() : Rect{};
+}
+
+void WinLaterParts::MoveToolBox(App& app, int left, int top) {
+  ToolBoxWindow* window = ToolBox();
+  if (!window) return;
+  SetWindowPos(window->Handle(), nullptr, left / app.TwipsPerPixelX, top / app.TwipsPerPixelY, 0,
+               0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WinLaterParts::ChangeLayerGroup(App&, const std::string& group) {
+  if (ToolBoxWindow* window = ToolBox()) window->Palette().ChangeGroup(group);
+}
+
+void WinLaterParts::UnloadOtherWindows(App& app) { UnloadToolBox(app); }
 
 }  // namespace tolvane

@@ -1,13 +1,41 @@
-// The other subsystems' steps as the Windows host has them so far.
+// The other subsystems' steps as the Windows host has them so far: the key-map learning and the
+// toolbox window.
 #pragma once
+
+#include <memory>
 
 #include "core/later_parts.h"
 
 namespace tolvane {
 
+class ToolBoxWindow;
+
 class WinLaterParts : public LaterParts {
  public:
+  WinLaterParts();
+  ~WinLaterParts() override;
+
   void RunKeyMapLearning(App& app) override;
+
+  bool ToolBoxOpen(App& app) override;
+  void ShowToolBox(App& app) override;
+  void UnloadToolBox(App& app) override;
+  void ApplyToolBoxFont(App& app) override;
+  void AlignToolBox(App& app) override;
+  bool ToolBoxMinimized(App& app) override;
+  void RestoreToolBox(App& app) override;
+  void MinimizeToolBox(App& app) override;
+  Rect ToolBoxBounds(App& app) override;
+  void MoveToolBox(App& app, int left, int top) override;
+  void ChangeLayerGroup(App& app, const std::string& group) override;
+  void UnloadOtherWindows(App& app) override;
+
+  // The open toolbox, or nullptr.
+  ToolBoxWindow* ToolBox();
+
+ private:
+  // Kept after the user closed it until it is shown again, as its window is gone by then.
+  std::unique_ptr<ToolBoxWindow> toolBox_;
 };
 
 }  // namespace tolvane

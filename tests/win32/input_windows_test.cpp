@@ -5,42 +5,14 @@
 #include "input/command_box.h"
 #include "tests/win32/fake_component.h"
 #include "tests/win32/temp_folder.h"
+#include "tests/win32/win_host.h"
 #include "win32/dispatch.h"
 #include "win32/key_map_window.h"
 #include "win32/main_window.h"
-#include "win32/win_cad_window_watch.h"
-#include "win32/win_desktop.h"
-#include "win32/win_files.h"
-#include "win32/win_process.h"
-#include "win32/win_profile.h"
 #include "win32/win_remote_body.h"
-#include "win32/win_scheduler.h"
-#include "win32/win_script_engine.h"
-#include "win32/win_shell.h"
-#include "win32/win_tray.h"
-#include "win32/win_ui.h"
-#include "win32/win_window_hook.h"
 
 namespace tolvane {
 namespace {
-
-// Every port on the real system, as the program bundles them.
-struct WinHost {
-  WinProcess process;
-  WinProfile profile;
-  WinFiles files;
-  WinShell shell;
-  WinDesktop desktop;
-  WinUi ui;
-  WinScheduler scheduler;
-  WinScriptEngineFactory scriptEngines;
-  WinRemoteBodyFactory remoteBodies;
-  WinWindowHook windowHook;
-  WinCadWindowWatch cadWindowWatch;
-  WinTray tray;
-  Host host{process,      profile,    files,          shell, desktop, ui, scheduler, scriptEngines,
-            remoteBodies, windowHook, cadWindowWatch, tray};
-};
 
 class InputWindowsTest : public ::testing::Test {
  protected:
@@ -50,7 +22,7 @@ class InputWindowsTest : public ::testing::Test {
   }
 
   testing::TempFolder folder_;
-  WinHost windows_;
+  testing::WinHost windows_;
   LaterParts later_;
   App app_;
 };

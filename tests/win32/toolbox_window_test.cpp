@@ -1,0 +1,249 @@
+// The toolbox window bound to its core: docked beside a CAD window on either side, closed with
+// the program; the layer edit dialog's controls; the tray menu's check marks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/app.h"
+#include "core/tray_menu.h"
+#include "tests/win32/fake_component.h"
+#include "tests/win32/message_pump.h"
+#include "tests/win32/temp_folder.h"
+#include "tests/win32/win_host.h"
+#include "toolbox/layer_palette.h"
+#include "win32/dispatch.h"
+#include "win32/layer_edit_window.h"
+#include "win32/toolbox_window.h"
+#include "win32/win_later_parts.h"
+#include "win32/win_popup_menu.h"
+#include "win32/win_remote_body.h"
+
+namespace tolvane {
+namespace {
+
+RECT WindowRect(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+RECT WorkArea() {
+  RECT work = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
+
+// The window as it shows on the screen, as a 24-bit picture.
+void SaveScreenshot(HWND window, const std::string& path) {
+  RECT rect = WindowRect(window);
+  int width = rect.right - rect.left;
+  int height = rect.bottom - rect.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFOHEADER info = {};
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  int stride = (width * 3 + 3) & ~3;
+  std::string pixels(static_cast<size_t>(stride) * height, '\0');
+  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
+            DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  BITMAPFILEHEADER file = {};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof file);
+  out.write(reinterpret_cast<const char*>(&info), sizeof info);
+  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+}
+
+class ToolBoxWindowTest : public ::testing::Test {
+ protected:
+  ToolBoxWindowTest() : app_(windows_.host, later_) {
+    cad_ = CreateWindowExW(0, L"STATIC", L"CAD", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 640,
+                           480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    component_.results["MainWindowHandle"] =
+        ComVariant::Long(static_cast<LONG>(reinterpret_cast<INT_PTR>(cad_)));
+    app_.RemoteBody = std::make_unique<WinRemoteBody>(DispatchObject(&component_));
+    app_.CadMainWindow = reinterpret_cast<WindowHandle>(cad_);
+    app_.LocalIniPath = folder_.Path() + "LocalSettings.ini";
+    app_.CommonIniPath = folder_.Path() + "CommonSettings.ini";
+    app_.LayerFilePath = folder_.Path() + "Layer.bin";
+    app_.AppTitle = "Tolvane";
+    app_.TwipsPerPixelX = windows_.desktop.TwipsPerPixelX();
+    app_.TwipsPerPixelY = windows_.desktop.TwipsPerPixelY();
+    app_.settings.TvToolBoxFontSize = 9;
+    BuildTrayMenus(app_);
+  }
+
+  ~ToolBoxWindowTest() override {
+    later_.UnloadToolBox(app_);
+    DestroyWindow(cad_);
+  }
+
+  HWND ToolBoxHandle() { return later_.ToolBox() ? later_.ToolBox()->Handle() : nullptr; }
+
+  testing::TempFolder folder_;
+  testing::WinHost windows_;
+  testing::FakeComponent component_;
+  WinLaterParts later_;
+  App app_;
+  HWND cad_ = nullptr;
+};
+
+TEST_F(ToolBoxWindowTest, DocksBesideTheCadOnEitherSideWithTheTabsFacingIt) {
+  RECT work = WorkArea();
+  for (int alignRight : {0, 1}) {
+    SCOPED_TRACE(alignRight ? "right" : "left");
+    app_.settings.TvToolBoxAlign = alignRight;
+    later_.ShowToolBox(app_);
+    ASSERT_TRUE(later_.ToolBoxOpen(app_));
+    HWND toolBox = ToolBoxHandle();
+    test::PumpFor(50);
+
+    RECT box = WindowRect(toolBox);
+    RECT cad = WindowRect(cad_);
+    EXPECT_EQ(box.top, work.top);
+    EXPECT_EQ(box.bottom, work.bottom);
+    EXPECT_EQ(cad.top, work.top);
+    EXPECT_EQ(cad.bottom, work.bottom);
+    if (alignRight) {
+      EXPECT_EQ(box.right, work.right);
+      EXPECT_EQ(cad.left, work.left);
+      EXPECT_EQ(cad.right, box.left);
+    } else {
+      EXPECT_EQ(box.left, work.left);
+      EXPECT_EQ(cad.left, box.right);
+      EXPECT_EQ(cad.right, work.right);
+    }
+    EXPECT_EQ(GetWindow(toolBox, GW_OWNER), cad_);
+    EXPECT_TRUE(app_.menus.GetBand("PopTray").Enabled("ToolBox"));
+
+    RECT tabs = WindowRect(FindWindowExW(toolBox, nullptr, L"Tolvane.bndTab", nullptr));
+    RECT grid = WindowRect(FindWindowExW(toolBox, nullptr, L"Tolvane.flxLayer", nullptr));
+    if (alignRight) {
+      EXPECT_LE(tabs.right, grid.left);
+    } else {
+      EXPECT_GE(tabs.left, grid.right);
+    }
+
+    // Closing with the program asks nothing and gives the CAD its whole screen back.
+    component_.calls.clear();
+    later_.UnloadToolBox(app_);
+    EXPECT_FALSE(later_.ToolBoxOpen(app_));
+    EXPECT_FALSE(IsWindow(toolBox));
+    EXPECT_FALSE(app_.menus.GetBand("PopTray").Enabled("ToolBox"));
+    EXPECT_EQ(component_.calls.back(), (testing::RecordedCall{"acSetWindowState", {"I2 2"}}));
+  }
+}
+
+TEST_F(ToolBoxWindowTest, LayerGroupsChangeFromTheProgramAndTheFontWidensTheWindow) {
+  later_.ShowToolBox(app_);
+  LayerPalette& palette = later_.ToolBox()->Palette();
+  palette.InsertGroup(true);
+  later_.ChangeLayerGroup(app_, "グループ1");
+  EXPECT_EQ(palette.CurrentGroup(), "グループ1");
+  later_.ChangeLayerGroup(app_, "新規1");
+  EXPECT_EQ(palette.CurrentGroup(), "新規1");
+
+  RECT before = WindowRect(ToolBoxHandle());
+  app_.settings.TvToolBoxFontSize = 12;
+  later_.ApplyToolBoxFont(app_);
+  RECT after = WindowRect(ToolBoxHandle());
+  EXPECT_GT(after.right - after.left, before.right - before.left);
+  // Still docked: the CAD window moved to make room.
+  EXPECT_EQ(WindowRect(cad_).left, after.right);
+}
+
+// Under Xvfb with TOLVANE_SCREENSHOT_DIR set: the toolbox as the user sees it, to be looked at.
+TEST_F(ToolBoxWindowTest, ScreenshotOfTheToolBox) {
+  const char* folder = std::getenv("TOLVANE_SCREENSHOT_DIR");
+  if (!folder) GTEST_SKIP() << "TOLVANE_SCREENSHOT_DIR is not set";
+  app_.settings.TvToolBoxAlign = 1;
+  later_.ShowToolBox(app_);
+  LayerPalette& palette = later_.ToolBox()->Palette();
+  GridModel& grid = palette.Grid();
+  const char* layers[] = {"0", "壁", "建具", "寸法", "文字"};
+  for (int row = 1; row <= 5; ++row) grid.SetText(row, 3, layers[row - 1]);
+  grid.Cell(2, 3).bold = true;
+  grid.SetRow(3);
+  palette.InsertGroup(true);
+  palette.ChangeGroup("グループ1");
+  HWND toolBox = ToolBoxHandle();
+  SetWindowPos(toolBox, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  test::PumpFor(300);
+  SaveScreenshot(toolBox, std::string(folder) + "\\toolbox.bmp");
+}
+
+TEST(LayerEditWindow, OpensOnTheSlotAndWritesTheBoxesBackOnOk) {
+  GridModel grid = LayerPalette::InitialGrid();
+  grid.SetText(2, 3, "壁");
+  grid.SetData(2, 3, "1|Dashed|0.25|N||");
+
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "キャンセル");
+    LayerEditWindow dialog(grid, 2, 3);
+    HWND window = dialog.Handle();
+    HWND name = FindWindowExW(window, nullptr, L"EDIT", nullptr);
+    HWND colour = FindWindowExW(window, nullptr, L"COMBOBOX", nullptr);
+    HWND linetype = FindWindowExW(window, colour, L"COMBOBOX", nullptr);
+    HWND lineweight = FindWindowExW(window, linetype, L"COMBOBOX", nullptr);
+    HWND plot = FindWindowExW(window, nullptr, L"BUTTON", L"する");
+    HWND noPlot = FindWindowExW(window, nullptr, L"BUTTON", L"しない");
+    wchar_t text[64] = {};
+    GetWindowTextW(name, text, 64);
+    EXPECT_STREQ(text, L"壁");
+    EXPECT_EQ(SendMessageW(colour, CB_GETCOUNT, 0, 0), 255);
+    GetWindowTextW(colour, text, 64);
+    EXPECT_STREQ(text, L"1 (Red)");
+    GetWindowTextW(linetype, text, 64);
+    EXPECT_STREQ(text, L"Dashed");
+    GetWindowTextW(lineweight, text, 64);
+    EXPECT_STREQ(text, L"0.25");
+    EXPECT_EQ(SendMessageW(noPlot, BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    SendMessageW(colour, CB_SETCURSEL, 4, 0);
+    SetWindowTextW(linetype, L"Zigzag");
+    SendMessageW(noPlot, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageW(plot, BM_SETCHECK, BST_CHECKED, 0);
+    int button = ok ? IDOK : IDCANCEL;
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, button)));
+
+    EXPECT_EQ(dialog.Result(), button);
+    EXPECT_EQ(grid.Data(2, 3), ok ? "5|Zigzag|0.25|P||" : "1|Dashed|0.25|N||");
+    EXPECT_EQ(grid.Text(2, 3), "壁");
+  }
+}
+
+TEST(TrayMenuChecks, TheRenderedFontSizeMenuFollowsTheSetting) {
+  testing::WinHost windows;
+  LaterParts later;
+  App app(windows.host, later);
+  BuildTrayMenus(app);
+  app.settings.TvToolBoxFontSize = 9;
+  SetTrayMenuChecks(app);
+
+  WinPopupMenu menu(app.menus, "PopFontSize");
+  HMENU handle = menu.Handle();
+  for (int position = 0; position < GetMenuItemCount(handle); ++position) {
+    wchar_t caption[16] = {};
+    GetMenuStringW(handle, position, caption, 16, MF_BYPOSITION);
+    bool checked = GetMenuState(handle, position, MF_BYPOSITION) & MF_CHECKED;
+    EXPECT_EQ(checked, std::wstring(caption) == L"9") << "item " << position;
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
