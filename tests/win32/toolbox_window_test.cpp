@@ -14,6 +14,7 @@
 #include "toolbox/layer_palette.h"
 #include "win32/dispatch.h"
 #include "win32/layer_edit_window.h"
+#include "win32/layer_select_window.h"
 #include "win32/toolbox_window.h"
 #include "win32/win_later_parts.h"
 #include "win32/win_popup_menu.h"
@@ -166,6 +167,31 @@ TEST_F(ToolBoxWindowTest, LayerGroupsChangeFromTheProgramAndTheFontWidensTheWind
   EXPECT_EQ(WindowRect(cad_).left, after.right);
 }
 
+TEST_F(ToolBoxWindowTest, TheCommandBoxPostsOnEnterAndEscCancelsInTheCad) {
+  later_.ShowToolBox(app_);
+  HWND toolBox = ToolBoxHandle();
+  HWND combo = FindWindowExW(toolBox, nullptr, L"COMBOBOX", nullptr);
+  HWND edit = FindWindowExW(combo, nullptr, L"EDIT", nullptr);
+  ASSERT_NE(edit, nullptr);
+
+  for (int time = 0; time < 2; ++time) {
+    SetWindowTextW(edit, L"LINE");
+    component_.calls.clear();
+    SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    ASSERT_FALSE(component_.calls.empty());
+    EXPECT_EQ(component_.calls.front(), (testing::RecordedCall{"acPostCommand", {"\"LINE\""}}));
+  }
+  // Entered twice, listed once.
+  EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 1);
+
+  for (HWND target : {toolBox, edit}) {
+    component_.calls.clear();
+    SendMessageW(target, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(component_.calls, (std::vector<testing::RecordedCall>{
+                                    {"acPostCommand", {"\"^C\""}}}));
+  }
+}
+
 // Under Xvfb with TOLVANE_SCREENSHOT_DIR set: the toolbox as the user sees it, to be looked at.
 TEST_F(ToolBoxWindowTest, ScreenshotOfTheToolBox) {
   const char* folder = std::getenv("TOLVANE_SCREENSHOT_DIR");
@@ -225,6 +251,89 @@ TEST(LayerEditWindow, OpensOnTheSlotAndWritesTheBoxesBackOnOk) {
     EXPECT_EQ(grid.Data(2, 3), ok ? "5|Zigzag|0.25|P||" : "1|Dashed|0.25|N||");
     EXPECT_EQ(grid.Text(2, 3), "壁");
   }
+}
+
+// Answers every message box as told and keeps what it was asked.
+class ScriptedUi : public Ui {
+ public:
+  int answer = mb::kOk;
+  std::vector<std::pair<std::string, int>> asked;
+
+  int MessageBox(const std::string& text, const std::string&, int style) override {
+    asked.emplace_back(text, style);
+    return answer;
+  }
+  void SetBusyPointer(bool) override {}
+  std::optional<MenuChoice> PopUpMenu(const MenuBar&, const std::string&) override {
+    return std::nullopt;
+  }
+};
+
+std::wstring ControlText(HWND dialog, const wchar_t* prefix) {
+  for (HWND child = FindWindowExW(dialog, nullptr, L"STATIC", nullptr); child;
+       child = FindWindowExW(dialog, child, L"STATIC", nullptr)) {
+    wchar_t text[64] = {};
+    GetWindowTextW(child, text, 64);
+    if (std::wstring(text).starts_with(prefix)) return text;
+  }
+  return L"";
+}
+
+void ClickButton(HWND dialog, const wchar_t* caption) {
+  HWND button = FindWindowExW(dialog, nullptr, L"BUTTON", caption);
+  ASSERT_NE(button, nullptr);
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+               reinterpret_cast<LPARAM>(button));
+}
+
+std::vector<CadLayerRecord> Listing(std::initializer_list<const char*> names) {
+  std::vector<CadLayerRecord> records;
+  for (const char* name : names) records.push_back({name, "7", "Continuous", "Default", "P"});
+  return records;
+}
+
+TEST(LayerSelectWindow, KeepsTheSelectedLayersAfterTheConfirmation) {
+  std::vector<CadLayerRecord> records = Listing({"0", "壁", "建具", "寸法"});
+  ScriptedUi ui;
+  LayerSelectWindow dialog(records, ui, "Tolvane");
+  HWND window = dialog.Handle();
+  HWND list = FindWindowExW(window, nullptr, L"LISTBOX", nullptr);
+  EXPECT_EQ(ControlText(window, L"4個"), L"4個の画層を取得しました。");
+  EXPECT_EQ(ControlText(window, L"現在"), L"現在の選択数：4個");
+
+  // From the cursor on the third entry down, unselected; the second too, by a click.
+  SendMessageW(list, LB_SETCARETINDEX, 2, FALSE);
+  ClickButton(window, L"カーソルから下をすべて選択解除");
+  SendMessageW(list, LB_SETSEL, FALSE, 1);
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list));
+  EXPECT_EQ(ControlText(window, L"現在"), L"現在の選択数：1個");
+
+  // The question answered with Cancel keeps the dialog open and the names.
+  ui.answer = mb::kCancel;
+  ClickButton(window, L"OK");
+  EXPECT_EQ(records[1].Name, "壁");
+  ui.answer = mb::kOk;
+  ClickButton(window, L"OK");
+  ASSERT_EQ(ui.asked.size(), 2u);
+  EXPECT_EQ(ui.asked[0], (std::pair<std::string, int>{
+                             "画層一覧の取り込みを実行してもよろしいですか？",
+                             mb::kExclamation | mb::kOkCancel | mb::kDefaultSecond}));
+  EXPECT_EQ(dialog.Result(), IDOK);
+  EXPECT_EQ(dialog.SelectedCount(), 1);
+  EXPECT_EQ(records[0].Name, "0");
+  for (size_t index = 1; index < records.size(); ++index) EXPECT_EQ(records[index].Name, "");
+}
+
+TEST(LayerSelectWindow, CancelTakesNothing) {
+  std::vector<CadLayerRecord> records = Listing({"0", "壁"});
+  ScriptedUi ui;
+  LayerSelectWindow dialog(records, ui, "Tolvane");
+  ClickButton(dialog.Handle(), L"キャンセル");
+  EXPECT_EQ(dialog.Result(), IDCANCEL);
+  EXPECT_EQ(dialog.SelectedCount(), 0);
+  EXPECT_EQ(records[1].Name, "壁");
+  EXPECT_TRUE(ui.asked.empty());
 }
 
 TEST(TrayMenuChecks, TheRenderedFontSizeMenuFollowsTheSetting) {
