@@ -1,0 +1,34 @@
+# The stand-in component: an in-process COM server registered as "Halyard.Body" that reaches the
+# stand-in CAD. A test and demonstration piece, not part of the product. Included from
+# src/win32/CMakeLists.txt after the Windows tests are defined; the library lands beside the
+# other Windows executables.
+
+# The protocol's caller side, shared with the tests and the end-to-end driver.
+add_library(tolvane_standin_client STATIC ${CMAKE_CURRENT_LIST_DIR}/standin_client.cpp)
+target_link_libraries(tolvane_standin_client PUBLIC tolvane_win32)
+
+add_library(HalyardStandIn SHARED
+  ${CMAKE_CURRENT_LIST_DIR}/component_arguments.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/component_body.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/component_members.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/component_module.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/component_object.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/component_registration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/component_server.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/prompt_pattern.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HalyardStandIn.def
+)
+set_target_properties(HalyardStandIn PROPERTIES PREFIX "")
+target_link_options(HalyardStandIn PRIVATE -static -static-libgcc -static-libstdc++)
+target_link_libraries(HalyardStandIn PRIVATE tolvane_standin_client)
+
+set(STANDIN_TESTS ${PROJECT_SOURCE_DIR}/tests/win32)
+target_sources(tolvane_win_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/prompt_pattern.cpp
+  ${STANDIN_TESTS}/fake_cad_window.cpp
+  ${STANDIN_TESTS}/standin_client_test.cpp
+  ${STANDIN_TESTS}/standin_component_test.cpp
+  ${STANDIN_TESTS}/standin_prompt_pattern_test.cpp
+)
+target_link_libraries(tolvane_win_tests PRIVATE tolvane_standin_client)
+add_dependencies(tolvane_win_tests HalyardStandIn)
