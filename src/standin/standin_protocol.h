@@ -6,7 +6,9 @@
 // the request code, the data the request's fields in UTF-8 joined by kFieldSeparator, and wParam
 // the caller's reply window. The CAD answers before returning: it sends one WM_COPYDATA with
 // dwData kReply and the answer's fields to the reply window (a caller blocked in SendMessage
-// still receives messages sent to it), then returns 1; an unknown request returns 0.
+// still receives messages sent to it), then returns 1. An unknown request, or one the CAD cannot
+// fulfil (a blank layer name, a first marker not in the history, a window state beyond 0-2),
+// returns 0 without a reply.
 //
 // Sent messages reach the CAD's thread even while it waits in the window hook for Tolvane, so the
 // component works from inside Tolvane's hook callback, as the real one must.

@@ -1,0 +1,45 @@
+// standin_cad.exe started beside this executable as a child process, seen from a test: its
+// windows, its requests (this object is the reply window), and an end that never leaves it running.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standin/standin_protocol.h"
+#include "win32/message_window.h"
+
+namespace tolvane::test {
+
+class StandInCadProcess : private MessageWindow {
+ public:
+  // Starts the stand-in and waits until its main window is up; throws if it is not.
+  StandInCadProcess();
+  // Closes the stand-in, and ends it if it does not go within a few seconds.
+  ~StandInCadProcess() override;
+
+  HWND MainWindow() const { return mainWindow_; }
+  // The drawing view, found through the window tree: main window, MDI client, drawing, view.
+  HWND View() const;
+  DWORD ThreadId() const { return process_.dwThreadId; }
+
+  // The answer's fields; nothing when the stand-in refused the request or did not answer in time.
+  std::optional<std::vector<std::string>> Request(standin::Request request,
+                                                  const std::vector<std::string>& fields = {});
+  // The command line now: the prompt, a blank and what has been typed.
+  std::string Line();
+  // Posted input is handled after requests sent meanwhile: this waits for its effect.
+  bool WaitForLine(const std::string& line, DWORD timeoutMs = 5000);
+
+  void Close() const;
+  bool WaitForExit(DWORD timeoutMs) const;
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  PROCESS_INFORMATION process_ = {};
+  HWND mainWindow_ = nullptr;
+  std::optional<std::vector<std::string>> reply_;
+};
+
+}  // namespace tolvane::test
