@@ -96,7 +96,9 @@ void ToolBoxWindow::CreateControls() {
   if (GetComboBoxInfo(command_, &combo) && combo.hwndItem) {
     SetWindowSubclass(combo.hwndItem, CommandEditProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
   }
-  screenMenu_ = CreateChild(window, L"STATIC", "", SS_WHITERECT | SS_NOTIFY, 0, nullptr);
+  // Clipped, so the scroll buttons in front of it are not painted over.
+  screenMenu_ = CreateChild(window, L"STATIC", "", SS_WHITERECT | SS_NOTIFY | WS_CLIPSIBLINGS, 0,
+                            nullptr);
   up_ = CreateChild(window, L"BUTTON", "▲", BS_PUSHBUTTON, kUpId, nullptr);
   down_ = CreateChild(window, L"BUTTON", "▼", BS_PUSHBUTTON, kDownId, nullptr);
 }

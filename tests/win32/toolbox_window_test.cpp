@@ -167,6 +167,32 @@ TEST_F(ToolBoxWindowTest, LayerGroupsChangeFromTheProgramAndTheFontWidensTheWind
   EXPECT_EQ(WindowRect(cad_).left, after.right);
 }
 
+TEST_F(ToolBoxWindowTest, TheGridAndTheTabsAnswerTheMouse) {
+  later_.ShowToolBox(app_);
+  LayerPalette& palette = later_.ToolBox()->Palette();
+  palette.Grid().SetText(3, 3, "壁");
+  palette.InsertGroup(true);
+  palette.ChangeGroup("グループ1");
+  HWND toolBox = ToolBoxHandle();
+  HWND grid = FindWindowExW(toolBox, nullptr, L"Tolvane.flxLayer", nullptr);
+  HWND tabs = FindWindowExW(toolBox, nullptr, L"Tolvane.bndTab", nullptr);
+  RECT client = {};
+  GetClientRect(grid, &client);
+  int rowHeight = client.bottom / 16;
+  LPARAM thirdEntry = MAKELPARAM(client.right - 4, 2 * rowHeight + rowHeight / 2);
+
+  SendMessageW(grid, WM_MOUSEMOVE, 0, thirdEntry);
+  EXPECT_EQ(palette.Grid().Row(), 3);
+  component_.calls.clear();
+  SendMessageW(grid, WM_LBUTTONUP, 0, thirdEntry);
+  ASSERT_FALSE(component_.calls.empty());
+  EXPECT_EQ(component_.calls.front().member, "acSelect");
+
+  // The tabs are as high as the grid's rows: the second one.
+  SendMessageW(tabs, WM_LBUTTONUP, 0, MAKELPARAM(4, rowHeight + rowHeight / 2));
+  EXPECT_EQ(palette.CurrentGroup(), "新規1");
+}
+
 TEST_F(ToolBoxWindowTest, TheCommandBoxPostsOnEnterAndEscCancelsInTheCad) {
   later_.ShowToolBox(app_);
   HWND toolBox = ToolBoxHandle();
