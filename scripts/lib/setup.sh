@@ -51,6 +51,12 @@ use_wine_prefix() {
   fi
 }
 
+# The stand-in remote-control component, registered as "Halyard.Body" in our prefix, so that
+# Tolvane.exe runs against the stand-in CAD where no real CAD and component exist.
+register_standin_component() {
+  "${JAPANESE[@]}" wine regsvr32 /s "$(winepath -w "$WINDOWS_BIN/HalyardStandIn.dll")" >/dev/null 2>&1
+}
+
 # Wine takes the code page from the locale variables, but names files through the C library,
 # which needs the locale itself to make Japanese file names.
 ensure_japanese_locale() {

@@ -1,0 +1,194 @@
+// Tolvane.exe beside the stand-in CAD, as a user works with it: input arrives at the CAD's view
+// the way a user's would, and the CAD's command line is read back.
+#include <gtest/gtest.h>
+
+#include <objbase.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "e2e/tolvane_process.h"
+#include "tests/win32/standin_cad_process.h"
+
+namespace tolvane::e2e {
+namespace {
+
+using standin::Request;
+
+constexpr UINT kScanL = 0x26;
+constexpr UINT kScanQ = 0x10;
+constexpr UINT kScanX = 0x2D;
+
+void PostKey(HWND view, UINT virtualKey, UINT scanCode) {
+  LPARAM down = 1 | (static_cast<LPARAM>(scanCode) << 16);
+  PostMessageW(view, WM_KEYDOWN, virtualKey, down);
+  PostMessageW(view, WM_KEYUP, virtualKey, down | (1u << 30) | (1u << 31));
+}
+
+void SendMouse(DWORD flags, POINT at = {}) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  if (flags & MOUSEEVENTF_MOVE) {
+    input.mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    flags |= MOUSEEVENTF_ABSOLUTE;
+  }
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+  Sleep(100);
+}
+
+// Held a moment, as a finger does: the key's physical state is read while it is handled.
+void SendKey(WORD virtualKey) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  SendInput(1, &input, sizeof input);
+  Sleep(300);
+  input.ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+}
+
+POINT CentreOf(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    CLSID component;
+    ASSERT_EQ(CLSIDFromProgID(L"Halyard.Body", &component), S_OK)
+        << "the stand-in component is not registered in this prefix";
+  }
+
+  // Starts Tolvane beside the stand-in CAD and waits until it has linked.
+  void StartLinked(const std::wstring& arguments = L"") {
+    tolvane_.Start(arguments);
+    ASSERT_TRUE(tolvane_.WaitForLink(20000)) << "Tolvane did not link to the CAD";
+  }
+
+  std::string Transcript() {
+    auto fields = cad_.Request(standin::kTranscript);
+    std::string text;
+    if (fields) {
+      for (const std::string& line : *fields) text += line + "\n";
+    }
+    return text;
+  }
+
+  std::string Var(const std::string& name) {
+    auto fields = cad_.Request(standin::kGetVar, {name});
+    return fields && !fields->empty() ? (*fields)[0] : "";
+  }
+
+  bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs) {
+    for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+      if (done()) return true;
+      Sleep(100);
+    }
+    return done();
+  }
+
+  test::StandInCadProcess cad_;
+  TolvaneProcess tolvane_;
+};
+
+TEST_F(EndToEndTest, ASurgeKeyAtTheIdlePromptRunsAndTheLetterNeverArrives) {
+  StartLinked();
+  PostKey(cad_.View(), 'L', kScanL);
+  EXPECT_TRUE(cad_.WaitForLine("1 点目を指定: ")) << Transcript();
+  EXPECT_EQ(Transcript().find("ｺﾏﾝﾄﾞ: l"), std::string::npos) << Transcript();
+}
+
+TEST_F(EndToEndTest, AKeyWithTheDragButtonHeldRunsAShortCommand) {
+  tolvane_.SetCommon("ShortCmd", "21", "Q|_CIRCLE_|円 (試験)");
+  tolvane_.SetCommon("ShortCmd", "22", "");
+  StartLinked();
+  POINT centre = CentreOf(cad_.View());
+  SendMouse(MOUSEEVENTF_MOVE, centre);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  PostKey(cad_.View(), 'Q', kScanQ);
+  Sleep(300);
+  SendMouse(MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(WaitFor([&] { return cad_.Line().find("円の中心点を指定") == 0; }, 5000))
+      << Transcript();
+}
+
+TEST_F(EndToEndTest, ADragToTheLowerRightZoomsAWindow) {
+  StartLinked();
+  POINT start = CentreOf(cad_.View());
+  start.x -= 100;
+  start.y -= 60;
+  SendMouse(MOUSEEVENTF_MOVE, start);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  SendMouse(MOUSEEVENTF_MOVE, {start.x + 60, start.y + 20});
+  SendMouse(MOUSEEVENTF_MOVE, {start.x + 160, start.y + 90});
+  SendMouse(MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(WaitFor([&] { return Transcript().find("もう一方のコーナーを指定") != std::string::npos &&
+                                   cad_.Line() == "ｺﾏﾝﾄﾞ: "; },
+                      5000))
+      << Transcript();
+}
+
+TEST_F(EndToEndTest, TheCalculatorReplacesArithmeticAtAPointPrompt) {
+  StartLinked();
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"LINE 0,0 "}));
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"10*3"}));
+  SetForegroundWindow(cad_.MainWindow());
+  Sleep(200);
+  SendKey(VK_RETURN);
+  EXPECT_TRUE(WaitFor([&] { return Transcript().find(": 30\n") != std::string::npos; }, 5000))
+      << Transcript();
+  EXPECT_EQ(Transcript().find(": 10*3\n"), std::string::npos) << Transcript();
+}
+
+TEST_F(EndToEndTest, AMacroWithFunctionsRunsThroughItsScript) {
+  tolvane_.SetCommon("Key1", "X", "$CLAYER(\"E2E\")_LINE_");
+  StartLinked();
+  PostKey(cad_.View(), 'X', kScanX);
+  EXPECT_TRUE(WaitFor([&] { return Var("CLAYER") == "E2E"; }, 20000)) << Transcript();
+  EXPECT_TRUE(WaitFor([&] { return cad_.Line() == "1 点目を指定: "; }, 5000)) << Transcript();
+}
+
+TEST_F(EndToEndTest, ClosingTheCadEndsTolvaneStartedWithSlashQ) {
+  StartLinked(L"/Q");
+  cad_.Close();
+  EXPECT_TRUE(tolvane_.WaitForExit(10000));
+}
+
+// Not a check: the time from a key posted to the CAD's queue until the surge command stands at
+// its command line, beside the time the CAD itself takes for the key. Run with TOLVANE_MEASURE=1.
+TEST_F(EndToEndTest, MeasureTheSurgeKeyRoad) {
+  if (!std::getenv("TOLVANE_MEASURE")) GTEST_SKIP() << "set TOLVANE_MEASURE=1 to measure";
+  auto measure = [&](const std::string& expected, int rounds) {
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+      cad_.Request(standin::kPost, {"^C^C"});
+      cad_.WaitForLine("ｺﾏﾝﾄﾞ: ");
+      auto start = std::chrono::steady_clock::now();
+      PostKey(cad_.View(), 'L', kScanL);
+      while (cad_.Line() != expected) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) break;
+      }
+      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return std::pair{times[times.size() / 2], times[times.size() * 99 / 100]};
+  };
+  auto without = measure("ｺﾏﾝﾄﾞ: l", 100);
+  StartLinked();
+  auto with = measure("1 点目を指定: ", 100);
+  std::printf("key to command line, ms: without Tolvane median %.2f p99 %.2f; "
+              "with Tolvane (surge command) median %.2f p99 %.2f\n",
+              without.first, without.second, with.first, with.second);
+}
+
+}  // namespace
+}  // namespace tolvane::e2e

@@ -1,0 +1,87 @@
+#include "e2e/tolvane_process.h"
+
+#include <filesystem>
+
+#include "win32/wide_text.h"
+
+namespace tolvane::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ThisFolder() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return fs::path(path).parent_path();
+}
+
+}  // namespace
+
+TolvaneProcess::TolvaneProcess() {
+  wchar_t temporary[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temporary);
+  fs::path folder = fs::path(temporary) / (L"tolvane-e2e-" + std::to_wstring(GetTickCount()));
+  fs::create_directories(folder);
+  fs::path from = ThisFolder();
+  for (const wchar_t* file : {L"Tolvane.exe", L"TolvaneHook.dll", L"Readme.txt"}) {
+    fs::copy_file(from / file, folder / file, fs::copy_options::overwrite_existing);
+  }
+  for (const wchar_t* sub : {L"LocalFiles", L"CommonFiles"}) {
+    fs::copy(from / sub, folder / sub, fs::copy_options::recursive);
+  }
+  folder_ = folder.wstring();
+  // The greeting has been answered on this machine before.
+  WritePrivateProfileStringW(L"System", L"TvShowHello", L"1",
+                             (folder / L"LocalFiles" / L"LocalSettings.ini").c_str());
+}
+
+TolvaneProcess::~TolvaneProcess() {
+  if (Running()) TerminateProcess(process_.hProcess, 1);
+  if (process_.hProcess) {
+    WaitForSingleObject(process_.hProcess, 5000);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+  }
+  std::error_code error;
+  fs::remove_all(folder_, error);
+}
+
+void TolvaneProcess::SetCommon(const std::string& section, const std::string& key,
+                               const std::string& value) {
+  fs::path file = fs::path(folder_) / L"CommonFiles" / L"CommonSettings.ini";
+  WritePrivateProfileStringW(Utf8ToWide(section).c_str(), Utf8ToWide(key).c_str(),
+                             Utf8ToWide(value).c_str(), file.c_str());
+}
+
+void TolvaneProcess::Start(const std::wstring& arguments) {
+  std::wstring commandLine = L"\"" + folder_ + L"\\Tolvane.exe\" " + arguments;
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder_.c_str(), &startup, &process_)) {
+    process_ = {};
+  }
+}
+
+bool TolvaneProcess::WaitForLink(DWORD timeoutMs) {
+  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+    HWND toolbox = FindWindowW(L"Tolvane.frmToolBox", nullptr);
+    if (toolbox && IsWindowVisible(toolbox)) {
+      Sleep(300);  // the first palette layout and the focus hand-back
+      return true;
+    }
+    if (!Running()) return false;
+    Sleep(100);
+  }
+  return false;
+}
+
+bool TolvaneProcess::WaitForExit(DWORD timeoutMs) {
+  return process_.hProcess && WaitForSingleObject(process_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+}
+
+bool TolvaneProcess::Running() const {
+  return process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+}  // namespace tolvane::e2e

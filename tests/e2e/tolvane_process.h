@@ -1,0 +1,33 @@
+// Tolvane.exe run from a folder of its own, with the delivered files beside it, as a user would
+// install it; the test's own settings written over the delivered ones.
+#pragma once
+
+#include <string>
+
+#include "win32/windows_api.h"
+
+namespace tolvane::e2e {
+
+class TolvaneProcess {
+ public:
+  // Copies the program and its delivered files from beside this test into a fresh folder.
+  TolvaneProcess();
+  // Ends the program if it still runs and removes its folder.
+  ~TolvaneProcess();
+  TolvaneProcess(const TolvaneProcess&) = delete;
+  TolvaneProcess& operator=(const TolvaneProcess&) = delete;
+
+  // A key of "CommonSettings.ini" set before the start.
+  void SetCommon(const std::string& section, const std::string& key, const std::string& value);
+  void Start(const std::wstring& arguments = L"");
+  // True once the toolbox has appeared: the program found the CAD and linked to it.
+  bool WaitForLink(DWORD timeoutMs = 10000);
+  bool WaitForExit(DWORD timeoutMs);
+  bool Running() const;
+
+ private:
+  std::wstring folder_;
+  PROCESS_INFORMATION process_ = {};
+};
+
+}  // namespace tolvane::e2e
