@@ -169,7 +169,7 @@ TEST_F(EndToEndTest, MeasureTheSurgeKeyRoad) {
   if (!std::getenv("TOLVANE_MEASURE")) GTEST_SKIP() << "set TOLVANE_MEASURE=1 to measure";
   auto measure = [&](const std::string& expected, int rounds) {
     std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = -1; round < rounds; ++round) {  // round -1 warms up and is not counted
       cad_.Request(standin::kPost, {"^C^C"});
       cad_.WaitForLine("ｺﾏﾝﾄﾞ: ");
       auto start = std::chrono::steady_clock::now();
@@ -177,7 +177,9 @@ TEST_F(EndToEndTest, MeasureTheSurgeKeyRoad) {
       while (cad_.Line() != expected) {
         if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) break;
       }
-      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      double elapsed =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (round >= 0) times.push_back(elapsed);
     }
     std::sort(times.begin(), times.end());
     return std::pair{times[times.size() / 2], times[times.size() * 99 / 100]};
@@ -188,6 +190,54 @@ TEST_F(EndToEndTest, MeasureTheSurgeKeyRoad) {
   std::printf("key to command line, ms: without Tolvane median %.2f p99 %.2f; "
               "with Tolvane (surge command) median %.2f p99 %.2f\n",
               without.first, without.second, with.first, with.second);
+}
+
+// Not a check: the short walk-through that scripts/run shows where there is no display. It prints
+// the CAD's command line as it goes and leaves the CAD and the docked toolbox on screen for a
+// screenshot, signalling the file TOLVANE_WALKTHROUGH names when they are ready.
+TEST_F(EndToEndTest, WalkThrough) {
+  const char* ready = std::getenv("TOLVANE_WALKTHROUGH");
+  if (!ready) GTEST_SKIP() << "run by scripts/run";
+  tolvane_.SetCommon("ShortCmd", "21", "Q|_CIRCLE_|円");
+  tolvane_.SetCommon("ShortCmd", "22", "");
+  StartLinked();
+  HWND view = cad_.View();
+  POINT centre = CentreOf(view);
+  auto click = [&](POINT at) {
+    SendMouse(MOUSEEVENTF_MOVE, at);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+  };
+  std::printf("-- surge key L at the idle prompt, then two clicks and Enter\n");
+  PostKey(view, 'L', kScanL);
+  cad_.WaitForLine("1 点目を指定: ");
+  click({centre.x - 150, centre.y + 80});
+  click({centre.x + 150, centre.y - 60});
+  SetForegroundWindow(cad_.MainWindow());
+  SendKey(VK_RETURN);
+  std::printf("-- short command Q with the drag button held\n");
+  SendMouse(MOUSEEVENTF_MOVE, centre);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  PostKey(view, 'Q', kScanQ);
+  Sleep(300);
+  SendMouse(MOUSEEVENTF_LEFTUP);
+  WaitFor([&] { return cad_.Line().find("円の中心点を指定") == 0; }, 5000);
+  click(centre);
+  std::printf("-- the calculator: 10*3 and Enter for the radius\n");
+  cad_.Request(standin::kPost, {"10*3"});
+  SetForegroundWindow(cad_.MainWindow());
+  SendKey(VK_RETURN);
+  WaitFor([&] { return cad_.Line() == "ｺﾏﾝﾄﾞ: "; }, 5000);
+  std::printf("-- a drag to the upper left runs its gesture command\n");
+  SendMouse(MOUSEEVENTF_MOVE, centre);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  SendMouse(MOUSEEVENTF_MOVE, {centre.x - 80, centre.y - 80});
+  SendMouse(MOUSEEVENTF_LEFTUP);
+  Sleep(500);
+  std::printf("-- the CAD's command line:\n%s", Transcript().c_str());
+  std::FILE* signal = std::fopen(ready, "w");
+  if (signal) std::fclose(signal);
+  Sleep(5000);
 }
 
 }  // namespace
