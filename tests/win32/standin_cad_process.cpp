@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/text.h"
+#include "standin/standin_client.h"
 #include "tests/win32/message_pump.h"
 #include "win32/wide_text.h"
 #include "win32/win_process.h"
@@ -13,7 +13,6 @@ namespace {
 constexpr wchar_t kExecutable[] = L"standin_cad.exe";
 constexpr DWORD kStartTimeoutMs = 10000;
 constexpr UINT kRequestTimeoutMs = 5000;
-const std::string kSeparator(1, standin::kFieldSeparator);
 
 struct Search {
   DWORD processId;
@@ -78,7 +77,7 @@ HWND StandInCadProcess::View() const {
 
 std::optional<std::vector<std::string>> StandInCadProcess::Request(
     standin::Request request, const std::vector<std::string>& fields) {
-  std::string text = Join(fields, kSeparator);
+  std::string text = standin::JoinFields(fields);
   COPYDATASTRUCT data = {};
   data.dwData = request;
   data.cbData = static_cast<DWORD>(text.size());
@@ -115,7 +114,7 @@ LRESULT StandInCadProcess::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
   if (message != WM_COPYDATA) return MessageWindow::HandleMessage(message, wParam, lParam);
   const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
   if (data.dwData != standin::kReply) return 0;
-  reply_ = Split(std::string_view(static_cast<const char*>(data.lpData), data.cbData), kSeparator);
+  reply_ = standin::SplitFields({static_cast<const char*>(data.lpData), data.cbData});
   return 1;
 }
 

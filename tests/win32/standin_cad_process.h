@@ -24,6 +24,8 @@ class StandInCadProcess : private MessageWindow {
   DWORD ThreadId() const { return process_.dwThreadId; }
 
   // The answer's fields; nothing when the stand-in refused the request or did not answer in time.
+  // Sent to this process's main window: every Wine process on the prefix shares one desktop, so
+  // a search by class could find another run's stand-in.
   std::optional<std::vector<std::string>> Request(standin::Request request,
                                                   const std::vector<std::string>& fields = {});
   // The command line now: the prompt, a blank and what has been typed.
