@@ -39,6 +39,7 @@ use_wine_prefix() {
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEARCH=win64
+  stop_wine
   ensure_japanese_locale
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Preparing the Wine prefix (first time only)..."
@@ -55,6 +56,15 @@ use_wine_prefix() {
 # Tolvane.exe runs against the stand-in CAD where no real CAD and component exist.
 register_standin_component() {
   "${JAPANESE[@]}" wine regsvr32 /s "$(winepath -w "$WINDOWS_BIN/HalyardStandIn.dll")" >/dev/null 2>&1
+  # Registered without a display: what runs next must not inherit this session's desktop.
+  stop_wine
+}
+
+# Ends every Wine process of the prefix. A prefix's processes share one desktop bound to the X
+# display they started on; a suite on a new virtual display must not meet a desktop of an old one.
+stop_wine() {
+  wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
 }
 
 # Wine takes the code page from the locale variables, but names files through the C library,

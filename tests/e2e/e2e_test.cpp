@@ -53,6 +53,25 @@ void SendKey(WORD virtualKey) {
   SendInput(1, &input, sizeof input);
 }
 
+HWND FindDescendant(HWND parent, const wchar_t* className) {
+  struct Search {
+    const wchar_t* className;
+    HWND found;
+  } search{className, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(data);
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (wcscmp(name, search->className) != 0) return TRUE;
+        search->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 POINT CentreOf(HWND window) {
   RECT rect = {};
   GetWindowRect(window, &rect);
@@ -155,6 +174,20 @@ TEST_F(EndToEndTest, AMacroWithFunctionsRunsThroughItsScript) {
   PostKey(cad_.View(), 'X', kScanX);
   EXPECT_TRUE(WaitFor([&] { return Var("CLAYER") == "E2E"; }, 20000)) << Transcript();
   EXPECT_TRUE(WaitFor([&] { return cad_.Line() == "1 点目を指定: "; }, 5000)) << Transcript();
+}
+
+TEST_F(EndToEndTest, AClickOnALayerEntryMakesItCurrentInTheCad) {
+  tolvane_.WriteLayerEntry("E2E壁", "1|Dashed|0.30|N||");
+  StartLinked();
+  HWND grid = FindDescendant(FindWindowW(L"Tolvane.frmToolBox", nullptr), L"Tolvane.flxLayer");
+  ASSERT_NE(grid, nullptr);
+  RECT client = {};
+  GetClientRect(grid, &client);
+  LPARAM entry = MAKELPARAM(client.right - 5, 5);  // slot 1, in the group's column
+  PostMessageW(grid, WM_MOUSEMOVE, 0, entry);
+  PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, entry);
+  PostMessageW(grid, WM_LBUTTONUP, 0, entry);
+  EXPECT_TRUE(WaitFor([&] { return Var("CLAYER") == "E2E壁"; }, 5000)) << Transcript();
 }
 
 TEST_F(EndToEndTest, ClosingTheCadEndsTolvaneStartedWithSlashQ) {

@@ -1,7 +1,10 @@
 #include "e2e/tolvane_process.h"
 
 #include <filesystem>
+#include <fstream>
 
+#include "toolbox/grid_file.h"
+#include "toolbox/layer_palette.h"
 #include "win32/wide_text.h"
 
 namespace tolvane::e2e {
@@ -51,6 +54,14 @@ void TolvaneProcess::SetCommon(const std::string& section, const std::string& ke
   fs::path file = fs::path(folder_) / L"CommonFiles" / L"CommonSettings.ini";
   WritePrivateProfileStringW(Utf8ToWide(section).c_str(), Utf8ToWide(key).c_str(),
                              Utf8ToWide(value).c_str(), file.c_str());
+}
+
+void TolvaneProcess::WriteLayerEntry(const std::string& name, const std::string& properties) {
+  GridModel grid = LayerPalette::InitialGrid();
+  grid.SetText(1, kFirstGroupColumn, name);
+  grid.SetData(1, kFirstGroupColumn, properties);
+  std::ofstream file(fs::path(folder_) / L"CommonFiles" / L"Layer.bin", std::ios::binary);
+  file << SaveGridBytes(grid);
 }
 
 void TolvaneProcess::Start(const std::wstring& arguments) {

@@ -19,6 +19,8 @@ class TolvaneProcess {
 
   // A key of "CommonSettings.ini" set before the start.
   void SetCommon(const std::string& section, const std::string& key, const std::string& value);
+  // "Layer.bin" with one entry in slot 1 of the first group.
+  void WriteLayerEntry(const std::string& name, const std::string& properties);
   void Start(const std::wstring& arguments = L"");
   // True once the toolbox has appeared: the program found the CAD and linked to it.
   bool WaitForLink(DWORD timeoutMs = 10000);
