@@ -54,7 +54,7 @@ std::vector<CadLayerRecord> ParseLayerListing(const std::string& listing,
     long q1 = InStr(text, kQuote, a);
     if (q1 == 0) break;
     std::string state = Mid(text, a, q1 - a);
-    record.Plot = InStr(state, "-P") > 0 ? "P" : "N";
+    record.Plot = std::string(1, InStr(state, "-P") > 0 ? 'P' : 'N');
     long current = a;
     long dash = InStr(text, "-", a);
     if (dash > 0 && dash < q1) current = dash;
@@ -198,6 +198,8 @@ void LayerImport::PlaceRecords() {
   palette_.Save();
   grid.SetRow(startRow);
   window_.ResizeForm();
+  // The listing put the CAD's text window beside the toolbox: the CAD goes back into its place.
+  app_.later.AlignToolBox(app_);
 }
 
 void LayerImport::ImportAll() {

@@ -266,11 +266,7 @@ bool ToolBoxWindow::PromptTimerRunning() { return promptTimerRunning_; }
 void ToolBoxWindow::ResetOtherRows() {}
 
 void ToolBoxWindow::ImportCurrentLayer() { import_.ImportCurrent(); }
-void ToolBoxWindow::ImportAllLayers() {
-  import_.ImportAll();
-  // The listing put the CAD's text window beside the toolbox: the CAD goes back into its place.
-  Align();
-}
+void ToolBoxWindow::ImportAllLayers() { import_.ImportAll(); }
 
 int ToolBoxWindow::SelectLayers(std::vector<CadLayerRecord>& records) {
   LayerSelectWindow dialog(records, app_.host.ui, app_.AppTitle);
