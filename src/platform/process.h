@@ -5,6 +5,16 @@
 
 namespace tolvane {
 
+// A moment of the local clock.
+struct LocalTime {
+  int year = 0;  // four digits
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
 class Process {
  public:
   virtual ~Process() = default;
@@ -15,6 +25,7 @@ class Process {
   virtual std::string ExecutableFolder() = 0;
   // Ends the message loop once the handler that asks for it has returned.
   virtual void End() = 0;
+  virtual LocalTime Now() = 0;
 };
 
 }  // namespace tolvane

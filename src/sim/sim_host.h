@@ -29,7 +29,7 @@ inline constexpr char kSimAppFolder[] = "C:\\Tolvane\\";
 struct SimHost {
   SimHost(std::filesystem::path root, std::string commandLine,
           std::shared_ptr<InstanceMarker> marker = std::make_shared<InstanceMarker>())
-      : process(std::move(commandLine), kSimAppFolder, std::move(marker)),
+      : process(std::move(commandLine), kSimAppFolder, std::move(marker), clock),
         files(std::move(root)),
         profile(files),
         shell(files),

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/process.h"
+#include "sim/sim_clock.h"
 
 namespace tolvane::sim {
 
@@ -14,11 +15,13 @@ struct InstanceMarker {
 
 class SimProcess : public Process {
  public:
+  // The local clock starts at 2004-12-07 15:30:12 and follows the virtual time.
   SimProcess(std::string commandLine, std::string executableFolder,
-             std::shared_ptr<InstanceMarker> marker)
+             std::shared_ptr<InstanceMarker> marker, const SimClock& clock)
       : commandLine_(std::move(commandLine)),
         executableFolder_(std::move(executableFolder)),
-        marker_(std::move(marker)) {}
+        marker_(std::move(marker)),
+        clock_(clock) {}
   ~SimProcess() override;
 
   bool Ended() const { return ended_; }
@@ -27,11 +30,13 @@ class SimProcess : public Process {
   std::string CommandLine() override { return commandLine_; }
   std::string ExecutableFolder() override { return executableFolder_; }
   void End() override { ended_ = true; }
+  LocalTime Now() override;
 
  private:
   std::string commandLine_;
   std::string executableFolder_;
   std::shared_ptr<InstanceMarker> marker_;
+  const SimClock& clock_;
   bool holdsMarker_ = false;
   bool ended_ = false;
 };

@@ -102,7 +102,7 @@ void LayerActions::OnToolClick(const std::string& band, const Tool& tool) {
 void LayerActions::Dispatch(const std::string& band, const Tool& tool) {
   RemoteBody& body = *app_.RemoteBody;
   const std::string& name = tool.name;
-  if (band == kLayerTabBand) {
+  if (band == kGroupTabBand) {
     palette_.ChangeGroup(name);
   } else if (band == "PopupGroupMove") {
     palette_.MoveGroup(palette_.Grid().Column(), name);

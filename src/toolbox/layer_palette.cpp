@@ -2,12 +2,10 @@
 
 #include "core/app.h"
 #include "toolbox/grid_file.h"
+#include "toolbox/grouped_grid.h"
 
 namespace tolvane {
 namespace {
-
-constexpr int kFirstTabId = 2000;
-constexpr char kNewGroupPrefix[] = "新規";
 
 void ClearSlots(GridModel& grid, int column) {
   for (int row = 1; row < kLayerRows; ++row) {
@@ -43,34 +41,20 @@ void LayerPalette::Layout() {
 }
 
 void LayerPalette::ChangeGroup(const std::string& name) {
-  int column = grid_.ColumnOfKey(name);
-  if (column < kFirstGroupColumn) return;
-  Band& tabs = bar_.GetBand(kLayerTabBand);
-  tabs.SetChecked(currentGroup_, false);
-  tabs.SetChecked(name, true);
-  grid_.SetColumn(column);
+  if (!PressGroupTab(grid_, kFirstGroupColumn, bar_.GetBand(kGroupTabBand), currentGroup_, name)) {
+    return;
+  }
+  grid_.SetColumn(grid_.ColumnOfKey(name));
   currentGroup_ = name;
   Layout();
 }
 
 void LayerPalette::MakeTabs() {
-  Band& tabs = bar_.GetBand(kLayerTabBand);
-  tabs.RemoveAllTools();
-  for (int column = kFirstGroupColumn; column < grid_.Columns(); ++column) {
-    const std::string& name = grid_.Text(0, column);
-    tabs.AddTool(kFirstTabId + column - kFirstGroupColumn, name, name);
-  }
+  MakeGroupTabs(grid_, kFirstGroupColumn, bar_.GetBand(kGroupTabBand));
 }
 
 std::string LayerPalette::NewGroupName() const {
-  for (int n = 1;; ++n) {
-    std::string name = kNewGroupPrefix + std::to_string(n);
-    bool taken = false;
-    for (int column = kFirstGroupColumn; column < grid_.Columns() && !taken; ++column) {
-      taken = grid_.ColumnKey(column) == name;
-    }
-    if (!taken) return name;
-  }
+  return tolvane::NewGroupName(grid_, kFirstGroupColumn);
 }
 
 void LayerPalette::InsertGroup(bool afterCurrent) {
@@ -102,7 +86,7 @@ void LayerPalette::DeleteGroup(int column) {
 
 void LayerPalette::RenameGroup(int column, const std::string& name) {
   std::string old = grid_.Text(0, column);
-  if (Tool* tab = bar_.GetBand(kLayerTabBand).FindTool(old)) {
+  if (Tool* tab = bar_.GetBand(kGroupTabBand).FindTool(old)) {
     tab->name = name;
     tab->caption = name;
   }

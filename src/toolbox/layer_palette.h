@@ -7,6 +7,7 @@
 
 #include "base/grid_model.h"
 #include "base/menu_model.h"
+#include "toolbox/grouped_grid.h"
 
 namespace tolvane {
 
@@ -15,7 +16,6 @@ struct App;
 inline constexpr char kBlankLayerEntry[] = "7|Continuous|0.00|P||";
 inline constexpr int kLayerRows = 17;        // the header row and sixteen slots
 inline constexpr int kFirstGroupColumn = 3;
-inline constexpr char kLayerTabBand[] = "bndTab";
 
 class LayerPalette {
  public:

@@ -74,9 +74,9 @@ void ToolBoxWindow::CreateControls() {
                          nullptr);
   CreateToolButtons();
   tabs_ = std::make_unique<GroupTabStrip>(
-      window, palette_.Bar().GetBand(kLayerTabBand),
+      window, palette_.Bar().GetBand(kGroupTabBand),
       GroupTabEvents{[this](Tool tab) {
-                       actions_.OnToolClick(kLayerTabBand, tab);
+                       actions_.OnToolClick(kGroupTabBand, tab);
                        Refresh();
                      },
                      [this](Tool tab) { OnTabRightClick(tab); }, [this] { PostCancel(); }});

@@ -35,3 +35,13 @@ std::string WinProcess::ExecutableFolder() {
 void WinProcess::End() { PostQuitMessage(0); }
 
 }  // namespace tolvane
+
+namespace tolvane {
+
+LocalTime WinProcess::Now() {
+  SYSTEMTIME time = {};
+  GetLocalTime(&time);
+  return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
+}
+
+}  // namespace tolvane

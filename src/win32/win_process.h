@@ -14,6 +14,7 @@ class WinProcess : public Process {
   static constexpr wchar_t kInstanceMutexName[] = L"Local\\Tolvane.SingleInstance";
 
   WinProcess() = default;
+  LocalTime Now() override;
   ~WinProcess() override;
   WinProcess(const WinProcess&) = delete;
   WinProcess& operator=(const WinProcess&) = delete;

@@ -1,0 +1,76 @@
+// The screen menu: pages (groups) of 48 lines, each a heading, an empty line or an entry that sends
+// a command, runs a registered file and/or jumps to another page; kept in one grid whose group
+// columns start at column 1 and saved whole to "Smenu.bin".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/grid_model.h"
+#include "base/menu_model.h"
+
+namespace tolvane {
+
+struct App;
+
+inline constexpr char kBlankScreenMenuCell[] = "|0|||0|0";
+inline constexpr int kScreenMenuRows = 49;  // the header row and 48 lines
+inline constexpr int kFirstMenuColumn = 1;
+
+// The six fields of a line: command, run-file flag, registered file, jump group, auto-return
+// flag, heading flag.
+using MenuCellFields = std::array<std::string, 6>;
+
+// A line's fields, the command's full-width bars turned back into "|".
+MenuCellFields SmenuSplitCellData(const GridModel& grid, int row, int column);
+// The fields joined, the command's "|" stored as full-width bars so the separator stays unique.
+std::string SmenuCatCellData(const MenuCellFields& fields);
+
+// The twelve digits "YYMMDDHHNNSS" of now for a new registered file, waiting half a second at a
+// time (ten times at most) while a file of that base name exists in the common folder.
+std::string MakeTimestampName(App& app);
+
+// The last line cut or copied.
+struct ScreenMenuClip {
+  std::int16_t mode = 0;  // 0 nothing yet, 1 cut, 2 copied
+  std::string text;
+  std::string cellString;  // the registered file's field holds "$FILE$"
+  bool bold = false;
+  std::string fileName;
+  std::string fileExtension;
+};
+
+class ScreenMenu {
+ public:
+  explicit ScreenMenu(App& app) : app_(app), grid_(InitialGrid()) {}
+
+  // One page, "メニュー1", of 48 empty lines: the menu when the file is missing or damaged.
+  static GridModel InitialGrid();
+
+  void Load();
+  void Save();
+  GridModel& Grid() { return grid_; }
+  MenuBar& Bar() { return bar_; }
+  const std::string& CurrentGroup() const { return currentGroup_; }
+
+  // Shows the named page from its first line; a name that names no page changes nothing.
+  void ChangeGroup(const std::string& name);
+  void MakeTabs();
+  std::string NewGroupName() const;
+
+  ScreenMenuClip clip;
+  // The page to come back to after a jump ("" = none), and the idle readings needed first.
+  std::string returnGroup;
+  std::int32_t returnIdleTicks = 0;
+  std::int32_t idleTickCounter = 0;
+  bool busy = false;
+
+ private:
+  App& app_;
+  GridModel grid_;
+  MenuBar bar_;
+  std::string currentGroup_;
+};
+
+}  // namespace tolvane

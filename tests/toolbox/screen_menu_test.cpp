@@ -1,0 +1,78 @@
+#include "toolbox/screen_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "common/cad_scenario.h"
+
+namespace tolvane {
+namespace {
+
+TEST(ScreenMenuCellTest, TheCellStringRoundTripsWithItsBarsAndAnEmptyLineSplitsIntoSix) {
+  GridModel grid = ScreenMenu::InitialGrid();
+  MenuCellFields empty = SmenuSplitCellData(grid, 1, 1);
+  EXPECT_EQ(empty, (MenuCellFields{"", "0", "", "", "0", "0"}));
+  EXPECT_EQ(SmenuCatCellData(empty), "|0|||0|0");
+  MenuCellFields entry{"$CASE(\"a|b\",\"c|d\")", "1", "041207153012.VBS", "寸法", "1", "0"};
+  std::string stored = SmenuCatCellData(entry);
+  EXPECT_EQ(stored, "$CASE(\"a｜b\",\"c｜d\")|1|041207153012.VBS|寸法|1|0");
+  grid.SetData(2, 1, stored);
+  EXPECT_EQ(SmenuSplitCellData(grid, 2, 1), entry);
+  // A full-width bar the user typed comes back as "|".
+  grid.SetData(3, 1, SmenuCatCellData({"A｜B", "0", "", "", "0", "0"}));
+  EXPECT_EQ(SmenuSplitCellData(grid, 3, 1)[0], "A|B");
+}
+
+class ScreenMenuTest : public ::testing::Test {
+ protected:
+  ScreenMenuTest() : menu_(scenario_.Program()) {
+    scenario_.StartProgram();
+    scenario_.Sim().files.CreateFolder("C:\\Tolvane\\CommonFiles");
+  }
+
+  testing::CadScenario scenario_;
+  ScreenMenu menu_;
+};
+
+TEST_F(ScreenMenuTest, ADamagedFileGivesOnePageOfEmptyLines) {
+  scenario_.Sim().files.WriteBytes(scenario_.Program().SmenuFilePath, "TVGRID\r\nbroken");
+  menu_.Load();
+  EXPECT_EQ(menu_.Grid().Rows(), 49);
+  EXPECT_EQ(menu_.CurrentGroup(), "メニュー1");
+  EXPECT_EQ(menu_.Grid().Data(48, 1), "|0|||0|0");
+  EXPECT_EQ(menu_.Grid().TopRow(), 1);
+}
+
+TEST_F(ScreenMenuTest, PagesChangeOnlyByNameAndNewPagesAreNumbered) {
+  menu_.Load();
+  EXPECT_EQ(menu_.NewGroupName(), "新規1");
+  GridModel& grid = menu_.Grid();
+  grid.SetColumns(3);
+  grid.SetText(0, 2, "新規1");
+  grid.SetColumnKey(2, "新規1");
+  menu_.MakeTabs();
+  EXPECT_EQ(menu_.NewGroupName(), "新規2");
+  menu_.ChangeGroup("ない");
+  EXPECT_EQ(menu_.CurrentGroup(), "メニュー1");
+  menu_.ChangeGroup("新規1");
+  EXPECT_EQ(menu_.CurrentGroup(), "新規1");
+  EXPECT_EQ(grid.LeftColumn(), 2);
+  EXPECT_TRUE(menu_.Bar().GetBand("bndTab").Checked("新規1"));
+  EXPECT_FALSE(menu_.Bar().GetBand("bndTab").Checked("メニュー1"));
+  menu_.Save();
+  ScreenMenu again(scenario_.Program());
+  again.Load();
+  EXPECT_EQ(again.Grid().Columns(), 3);
+}
+
+TEST_F(ScreenMenuTest, ATakenTimestampWaitsUntilTheClockHasMovedOn) {
+  App& app = scenario_.Program();
+  std::string first = MakeTimestampName(app);
+  EXPECT_EQ(first, "041207153012");
+  scenario_.Machine().WriteText(app.CommonFolder + first + ".VBS", "");
+  std::string second = MakeTimestampName(app);
+  EXPECT_GT(second, first);
+  EXPECT_EQ(second.size(), 12u);
+}
+
+}  // namespace
+}  // namespace tolvane
