@@ -11,21 +11,21 @@ namespace {
 constexpr std::uint32_t kLeftButtonDown = 513;
 constexpr std::uint32_t kRightButtonDown = 516;
 
-struct ToolSpec {
+struct TrayTool {
   const char* name;
   const char* caption;
   bool separatorAbove;
   const char* subBand;
 };
 
-void Fill(App& app, const char* band, std::initializer_list<ToolSpec> tools) {
+void Fill(App& app, const char* band, std::initializer_list<TrayTool> tools) {
   Band& target = app.menus.GetBand(band);
   target.RemoveAllTools();
   int id = 1;
-  for (const ToolSpec& spec : tools) {
-    Tool& tool = target.AddTool(id++, spec.name, spec.caption);
-    tool.separatorAbove = spec.separatorAbove;
-    tool.subBand = spec.subBand;
+  for (const TrayTool& entry : tools) {
+    Tool& tool = target.AddTool(id++, entry.name, entry.caption);
+    tool.separatorAbove = entry.separatorAbove;
+    tool.subBand = entry.subBand;
   }
 }
 

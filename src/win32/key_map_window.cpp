@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "win32/wide_text.h"
+#include "win32/child_controls.h"
 
 namespace tolvane {
 namespace {
@@ -55,31 +55,18 @@ constexpr std::array<PictureKey, 80> kPicture = {{
     {kPadColumn + 2.5, 4, 1, 1, L"."},
 }};
 
-HFONT CreateDialogFont() {
-  NONCLIENTMETRICSW metrics = {};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return nullptr;
-  return CreateFontIndirectW(&metrics.lfMessageFont);
-}
-
-HWND Child(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style, int x, int y,
-           int width, int height, int id, HFONT font) {
-  HWND child = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width,
-                               height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                               GetModuleHandleW(nullptr), nullptr);
-  if (font) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return child;
-}
-
 }  // namespace
 
-KeyMapWindow::KeyMapWindow(App& app) : learning_(app, *this), font_(CreateDialogFont()) {
+KeyMapWindow::KeyMapWindow(App& app) : learning_(app, *this), font_(CreateMessageFont()) {
   Create(L"Tolvane.frmKeyMap", L"キーマッピング", WS_POPUP | WS_CAPTION | WS_SYSMENU,
          WS_EX_TOPMOST, kWidth, kHeight, nullptr);
-  back_ = Child(Handle(), L"BUTTON", L"戻る", BS_PUSHBUTTON, 8, 8, 64, 26, kBackId, font_);
-  quit_ = Child(Handle(), L"BUTTON", L"終了", BS_PUSHBUTTON, 76, 8, 64, 26, kQuitId, font_);
-  information_ = Child(Handle(), L"STATIC", L"", SS_LEFT, kPictureLeft,
-                       kPictureTop + 5 * kUnit + 10, kWidth - 2 * kPictureLeft, 20, 0, font_);
+  back_ = CreateChild(Handle(), L"BUTTON", "戻る", BS_PUSHBUTTON, kBackId, font_);
+  quit_ = CreateChild(Handle(), L"BUTTON", "終了", BS_PUSHBUTTON, kQuitId, font_);
+  information_ = CreateChild(Handle(), L"STATIC", "", SS_LEFT, 0, font_);
+  PlaceChild(back_, 8, 8, 64, 26);
+  PlaceChild(quit_, 76, 8, 64, 26);
+  PlaceChild(information_, kPictureLeft, kPictureTop + 5 * kUnit + 10,
+             kWidth - 2 * kPictureLeft, 20);
 }
 
 void KeyMapWindow::RunModal(HWND owner) {
@@ -111,9 +98,7 @@ void KeyMapWindow::ShowFrame(const KeyFrame& frame) {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void KeyMapWindow::ShowInformation(const std::string& text) {
-  SetWindowTextW(information_, Utf8ToWide(text).c_str());
-}
+void KeyMapWindow::ShowInformation(const std::string& text) { SetText(information_, text); }
 
 void KeyMapWindow::Close() { closed_ = true; }
 

@@ -8,19 +8,8 @@
 #include "core/startup.h"
 #include "input/command_box.h"
 #include "win32/main_window.h"
-#include "win32/win_cad_window_watch.h"
-#include "win32/win_desktop.h"
-#include "win32/win_files.h"
+#include "win32/win_host.h"
 #include "win32/win_later_parts.h"
-#include "win32/win_process.h"
-#include "win32/win_profile.h"
-#include "win32/win_remote_body.h"
-#include "win32/win_scheduler.h"
-#include "win32/win_script_engine.h"
-#include "win32/win_shell.h"
-#include "win32/win_tray.h"
-#include "win32/win_ui.h"
-#include "win32/win_window_hook.h"
 
 namespace tolvane {
 namespace {
@@ -37,25 +26,11 @@ int RunMessageLoop() {
 // Declared in the order they are needed, so they go in reverse: the App (and with it the
 // component and the timers) before the scheduler and the windows it uses.
 int Run() {
-  WinProcess process;
-  WinProfile profile;
-  WinFiles files;
-  WinShell shell;
-  WinDesktop desktop;
-  WinUi ui;
-  WinScheduler scheduler;
-  WinScriptEngineFactory scriptEngines;
-  WinRemoteBodyFactory remoteBodies;
-  WinWindowHook windowHook;
-  WinCadWindowWatch cadWindowWatch;
-  WinTray tray;
-  Host host{process, profile,       files,        shell,         desktop,
-            ui,      scheduler,     scriptEngines, remoteBodies, windowHook, cadWindowWatch,
-            tray};
+  WinHost windows;
   WinLaterParts later;
-  App app(host, later);
+  App app(windows.host, later);
   MainWindow mainWindow([&] { UnloadMainWindow(app); });
-  ui.SetMenuOwner(mainWindow.Handle());
+  windows.ui.SetMenuOwner(mainWindow.Handle());
   mainWindow.SetEvents({[&] { OnCommandTextChanged(app); },
                         [&](int virtualKey) { return OnCommandBoxKey(app, virtualKey); },
                         [&] { OnCommandListDoubleClick(app); }});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/guard.h"
+#include "win32/child_controls.h"
 #include "win32/wide_text.h"
 
 namespace tolvane {
@@ -29,14 +30,6 @@ RECT ClientRectOf(HWND window, HWND child) {
 }
 
 int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
-
-// The font message boxes use, so Japanese short-command descriptions look as elsewhere.
-HFONT CreateMessageFont() {
-  NONCLIENTMETRICSW metrics = {};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return nullptr;
-  return CreateFontIndirectW(&metrics.lfMessageFont);
-}
 
 int LineHeight(HWND window, HFONT font) {
   HDC context = GetDC(window);

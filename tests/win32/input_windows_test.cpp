@@ -5,7 +5,7 @@
 #include "input/command_box.h"
 #include "tests/win32/fake_component.h"
 #include "tests/win32/temp_folder.h"
-#include "tests/win32/win_host.h"
+#include "win32/win_host.h"
 #include "win32/dispatch.h"
 #include "win32/key_map_window.h"
 #include "win32/main_window.h"
@@ -22,7 +22,7 @@ class InputWindowsTest : public ::testing::Test {
   }
 
   testing::TempFolder folder_;
-  testing::WinHost windows_;
+  WinHost windows_;
   LaterParts later_;
   App app_;
 };

@@ -10,7 +10,7 @@
 #include "tests/win32/fake_component.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/temp_folder.h"
-#include "tests/win32/win_host.h"
+#include "win32/win_host.h"
 #include "toolbox/layer_palette.h"
 #include "win32/dispatch.h"
 #include "win32/layer_edit_window.h"
@@ -96,7 +96,7 @@ class ToolBoxWindowTest : public ::testing::Test {
   HWND ToolBoxHandle() { return later_.ToolBox() ? later_.ToolBox()->Handle() : nullptr; }
 
   testing::TempFolder folder_;
-  testing::WinHost windows_;
+  WinHost windows_;
   testing::FakeComponent component_;
   WinLaterParts later_;
   App app_;
@@ -363,7 +363,7 @@ TEST(LayerSelectWindow, CancelTakesNothing) {
 }
 
 TEST(TrayMenuChecks, TheRenderedFontSizeMenuFollowsTheSetting) {
-  testing::WinHost windows;
+  WinHost windows;
   LaterParts later;
   App app(windows.host, later);
   BuildTrayMenus(app);

@@ -1,4 +1,4 @@
-// Every port on the real system, bundled as the program bundles them.
+// Every port on the real system, bundled for the core.
 #pragma once
 
 #include "platform/host.h"
@@ -15,7 +15,7 @@
 #include "win32/win_ui.h"
 #include "win32/win_window_hook.h"
 
-namespace tolvane::testing {
+namespace tolvane {
 
 struct WinHost {
   WinProcess process;
@@ -34,4 +34,4 @@ struct WinHost {
             remoteBodies, windowHook, cadWindowWatch, tray};
 };
 
-}  // namespace tolvane::testing
+}  // namespace tolvane
