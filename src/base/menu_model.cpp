@@ -56,4 +56,13 @@ const Tool* MenuBar::ChosenTool(const MenuChoice& choice) const {
   return &band->Tools()[choice.tool];
 }
 
+Band& FillBand(MenuBar& bar, const std::string& band,
+               std::initializer_list<std::pair<const char*, const char*>> tools) {
+  Band& target = bar.GetBand(band);
+  target.RemoveAllTools();
+  int id = 1;
+  for (const auto& [name, caption] : tools) target.AddTool(id++, name, caption);
+  return target;
+}
+
 }  // namespace tolvane

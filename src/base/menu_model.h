@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolvane {
@@ -69,5 +71,9 @@ class MenuBar {
  private:
   std::map<std::string, Band, std::less<>> bands_;
 };
+
+// The band emptied and filled with tools of these names and captions, numbered from 1.
+Band& FillBand(MenuBar& bar, const std::string& band,
+               std::initializer_list<std::pair<const char*, const char*>> tools);
 
 }  // namespace tolvane

@@ -112,7 +112,8 @@ std::string SimComponent::DefaultPrompt() {
 
 std::string SimComponent::DefaultPromptReal() {
   Enter("DefaultPromptReal");
-  return kIdlePrompt;
+  // The idle line as a prompt reading gives it: the prompt and its blank.
+  return std::string(kIdlePrompt) + " ";
 }
 
 bool SimComponent::acGetPrompt(std::string& line, std::optional<bool>) {

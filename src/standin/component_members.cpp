@@ -67,8 +67,9 @@ const Member kMembers[] = {
     {L"DefaultPrompt", 0, [](ComponentBody& body, CallArguments&) {
        return ComVariant::Text(body.DefaultPrompt());
      }},
+    // The idle line as a prompt reading gives it: the prompt and its blank.
     {L"DefaultPromptReal", 0, [](ComponentBody& body, CallArguments&) {
-       return ComVariant::Text(body.DefaultPrompt());
+       return ComVariant::Text(body.DefaultPrompt() + " ");
      }},
     {L"acGetPrompt", 2, [](ComponentBody& body, CallArguments& arguments) {
        std::string line;

@@ -7,7 +7,6 @@
 namespace tolvane {
 namespace {
 
-constexpr char kShortCmdSection[] = "ShortCmd";
 constexpr char kFullWidthBar[] = "｜";
 
 std::string Field(const std::vector<std::string>& fields, size_t index) {
@@ -37,6 +36,14 @@ void WriteListSection(Ini& ini, const std::string& section, const std::vector<st
   int row = 1;
   for (const std::string& value : rows) ini.WriteIni(section, ListRowKey(row++), value);
   if (row <= kMaxListRows) ini.WriteIni(section, ListRowKey(row), "");
+}
+
+void WriteSurgeKey(Ini& ini, int row, int state, const std::string& command) {
+  ini.WriteIni(SurgeSection(state), SurgeRowKey(row), EncodeTrailingSpaces(command));
+}
+
+std::string ShortCommandRow(const ShortCommand& command) {
+  return command.ShortKey + "|" + EncodeRowCommand(command.Command) + "|" + command.Description;
 }
 
 SurgeKeyTable LoadSurgeKeys(Ini& ini) {

@@ -15,6 +15,8 @@ inline constexpr int kPromptStates = 4;
 using SurgeKeyTable = std::array<std::array<std::string, kPromptStates>, kSurgeRows>;
 
 inline constexpr int kMaxListRows = 99;
+inline constexpr char kShortCmdSection[] = "ShortCmd";
+inline constexpr char kInCommandSection[] = "InCommand";
 
 struct ShortCommand {
   std::string ShortKey;
@@ -38,6 +40,11 @@ std::string EncodeRowCommand(const std::string& command);
 // Writes a list section ("ShortCmd", "InCommand") from "01" on, and after the last row an empty
 // key, so that readers stop there whatever a longer list left behind.
 void WriteListSection(Ini& ini, const std::string& section, const std::vector<std::string>& rows);
+
+// One cell of the surge-key table written to its key, trailing blanks encoded.
+void WriteSurgeKey(Ini& ini, int row, int state, const std::string& command);
+// A short command as its "ShortCmd" row stores it: key | encoded command | description.
+std::string ShortCommandRow(const ShortCommand& command);
 
 SurgeKeyTable LoadSurgeKeys(Ini& ini);
 // Rows "01", "02" ... up to the first missing or empty key.

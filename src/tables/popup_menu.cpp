@@ -9,7 +9,6 @@
 namespace tolvane {
 namespace {
 
-constexpr char kInCommandSection[] = "InCommand";
 constexpr int kEntryToolId = 1001;
 constexpr int kCancelToolId = 101;
 

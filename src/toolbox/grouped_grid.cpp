@@ -4,6 +4,7 @@ namespace tolvane {
 namespace {
 
 constexpr int kFirstTabId = 2000;
+constexpr int kMoveToEndId = 1;
 constexpr char kNewGroupPrefix[] = "新規";
 
 }  // namespace
@@ -33,6 +34,64 @@ bool PressGroupTab(const GridModel& grid, int firstGroupColumn, Band& tabs,
   tabs.SetChecked(current, false);
   tabs.SetChecked(name, true);
   return true;
+}
+
+void ClearGroupLines(GridModel& grid, int column, const std::string& blankData) {
+  for (int row = 1; row < grid.Rows(); ++row) grid.Cell(row, column) = {"", blankData, false};
+}
+
+void InsertGroupColumn(GridModel& grid, int position, const std::string& name,
+                       const std::string& blankData) {
+  grid.SetColumns(grid.Columns() + 1);
+  grid.MoveColumn(grid.Columns() - 1, position);
+  grid.SetText(0, position, name);
+  grid.SetColumnKey(position, name);
+  ClearGroupLines(grid, position, blankData);
+}
+
+void RemoveGroupColumn(GridModel& grid, int column) {
+  grid.MoveColumn(column, grid.Columns() - 1);
+  grid.SetColumns(grid.Columns() - 1);
+}
+
+void RenameGroupColumn(GridModel& grid, Band& tabs, int column, const std::string& name) {
+  if (Tool* tab = tabs.FindTool(grid.Text(0, column))) {
+    tab->name = name;
+    tab->caption = name;
+  }
+  grid.SetText(0, column, name);
+  grid.SetColumnKey(column, name);
+}
+
+int GroupMoveTarget(const GridModel& grid, int firstGroupColumn, int column,
+                    const std::string& before) {
+  if (before.empty()) return grid.Columns() - 1;
+  int target = grid.ColumnOfKey(before);
+  if (target < firstGroupColumn) return -1;
+  // Before a group: where that group stands once the moved one has left its place.
+  return column < target ? target - 1 : target;
+}
+
+void BuildGroupMenu(MenuBar& bar) {
+  Band& menu = bar.GetBand(kGroupMenuBand);
+  menu.RemoveAllTools();
+  menu.AddTool(1, "GroupEdit", "グループ名編集");
+  menu.AddTool(2, "GroupInsertUp", "この前に新規グループを挿入");
+  menu.AddTool(3, "GroupInsertDown", "この後ろに新規グループを挿入");
+  menu.AddTool(4, "GroupDelete", "グループ削除");
+  menu.AddTool(5, "GroupMove", "移動").subBand = kGroupMoveBand;
+}
+
+void BuildGroupMoveMenu(Band& move, const GridModel& grid, int firstGroupColumn, int current,
+                        int idBase) {
+  move.RemoveAllTools();
+  int last = grid.Columns() - 1;
+  for (int column = firstGroupColumn; column <= last; ++column) {
+    const std::string& name = grid.Text(0, column);
+    Tool& tool = move.AddTool(idBase + column, name, "「" + name + "」の前に移動");
+    tool.enabled = column != current && column != current + 1;
+  }
+  move.AddTool(kMoveToEndId, "", "末尾に移動").enabled = current != last;
 }
 
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 // What the layer palette and the screen menu share: groups kept as grid columns from a first
-// group column on, named in row 0 and keyed by that name, shown one at a time with a tab each.
+// group column on, named in row 0 and keyed by that name, shown one at a time with a tab each,
+// and the page menu that edits them.
 #pragma once
 
 #include <string>
@@ -10,6 +11,8 @@
 namespace tolvane {
 
 inline constexpr char kGroupTabBand[] = "bndTab";
+inline constexpr char kGroupMenuBand[] = "bndPopupTab";
+inline constexpr char kGroupMoveBand[] = "PopupGroupMove";
 
 // "新規1", "新規2" …: the first that names no group.
 std::string NewGroupName(const GridModel& grid, int firstGroupColumn);
@@ -18,5 +21,26 @@ void MakeGroupTabs(const GridModel& grid, int firstGroupColumn, Band& tabs);
 // Presses the tab of `name` and releases the one of `current`; false when no group has that name.
 bool PressGroupTab(const GridModel& grid, int firstGroupColumn, Band& tabs,
                    const std::string& current, const std::string& name);
+
+// Every line of a group column emptied: no text, not bold, the blank data value.
+void ClearGroupLines(GridModel& grid, int column, const std::string& blankData);
+// A new group of empty lines standing at `position`.
+void InsertGroupColumn(GridModel& grid, int position, const std::string& name,
+                       const std::string& blankData);
+// The group's column taken out, the others closing up.
+void RemoveGroupColumn(GridModel& grid, int column);
+// Row 0, the column key and the group's tab take the new name.
+void RenameGroupColumn(GridModel& grid, Band& tabs, int column, const std::string& name);
+// Where the group of `column` goes when moved before the group `before` ("" = to the end), once
+// it has left its own place; -1 when `before` names no group.
+int GroupMoveTarget(const GridModel& grid, int firstGroupColumn, int column,
+                    const std::string& before);
+
+// The page menu: rename, insert before and after, delete, and move with its sub-menu.
+void BuildGroupMenu(MenuBar& bar);
+// The move sub-menu for the group of `current`: one entry per group to stand before (not itself
+// nor its right-hand neighbour), each with the id `idBase` + its column, then "末尾に移動".
+void BuildGroupMoveMenu(Band& move, const GridModel& grid, int firstGroupColumn, int current,
+                        int idBase);
 
 }  // namespace tolvane

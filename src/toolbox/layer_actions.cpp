@@ -33,37 +33,27 @@ LayerActions::LayerActions(App& app, LayerPalette& palette, LayerActionsView& vi
 
 void LayerActions::BuildBands() {
   MenuBar& bar = palette_.Bar();
-  auto fill = [&](const char* band, std::initializer_list<std::pair<const char*, const char*>> tools) {
-    Band& target = bar.GetBand(band);
-    target.RemoveAllTools();
-    int id = 1;
-    for (const auto& [name, caption] : tools) target.AddTool(id++, name, caption);
-    return &target;
-  };
-  Band* tool = fill("bndTool", {{"LAYER", "画層プロパティ管理"},
-                                {"AI_MOLC", "選択したオブジェクトの画層を現在の画層に設定"},
-                                {"LAYERP", "画層復元(AutoCAD2002以降)"},
-                                {"ON", "現在の画層グループをすべて表示"},
-                                {"OFF", "現在の画層グループをすべて非表示"}});
-  tool->FindTool("ON")->subBand = "bndOn";
-  tool->FindTool("OFF")->subBand = "bndOff";
-  fill("bndOn", {{"ON_ALL", "すべて表示"}});
-  fill("bndOff", {{"OFF_ALL", "すべて非表示"}});
-  fill("bndPopup", {{"Filter", "この画層オブジェクトを選択"},
-                    {"Edit", "編集"},
-                    {"LayerGetCurrent", "ここに現在層を取り込み"},
-                    {"LayerGetAll", "ここから画層一覧を取り込み"},
-                    {"Cut", "切り取り"},
-                    {"Copy", "コピー"},
-                    {"Paste", "貼り付け"},
-                    {"LineInsert", "行挿入"},
-                    {"LineDelete", "行削除"}});
-  Band* tabMenu = fill("bndPopupTab", {{"GroupEdit", "グループ名編集"},
-                                       {"GroupInsertUp", "この前に新規グループを挿入"},
-                                       {"GroupInsertDown", "この後ろに新規グループを挿入"},
-                                       {"GroupDelete", "グループ削除"},
-                                       {"GroupMove", "移動"}});
-  tabMenu->FindTool("GroupMove")->subBand = "PopupGroupMove";
+  Band& tool = FillBand(bar, "bndTool",
+                        {{"LAYER", "画層プロパティ管理"},
+                         {"AI_MOLC", "選択したオブジェクトの画層を現在の画層に設定"},
+                         {"LAYERP", "画層復元(AutoCAD2002以降)"},
+                         {"ON", "現在の画層グループをすべて表示"},
+                         {"OFF", "現在の画層グループをすべて非表示"}});
+  tool.FindTool("ON")->subBand = "bndOn";
+  tool.FindTool("OFF")->subBand = "bndOff";
+  FillBand(bar, "bndOn", {{"ON_ALL", "すべて表示"}});
+  FillBand(bar, "bndOff", {{"OFF_ALL", "すべて非表示"}});
+  FillBand(bar, "bndPopup",
+           {{"Filter", "この画層オブジェクトを選択"},
+            {"Edit", "編集"},
+            {"LayerGetCurrent", "ここに現在層を取り込み"},
+            {"LayerGetAll", "ここから画層一覧を取り込み"},
+            {"Cut", "切り取り"},
+            {"Copy", "コピー"},
+            {"Paste", "貼り付け"},
+            {"LineInsert", "行挿入"},
+            {"LineDelete", "行削除"}});
+  BuildGroupMenu(bar);
 }
 
 bool LayerActions::Confirm(const std::string& text) {
@@ -104,7 +94,7 @@ void LayerActions::Dispatch(const std::string& band, const Tool& tool) {
   const std::string& name = tool.name;
   if (band == kGroupTabBand) {
     palette_.ChangeGroup(name);
-  } else if (band == "PopupGroupMove") {
+  } else if (band == kGroupMoveBand) {
     palette_.MoveGroup(palette_.Grid().Column(), name);
     view_.ResizeForm();
   } else if (name == "Edit") {
@@ -301,17 +291,8 @@ void LayerActions::PrepareMenu(const std::string& band) {
     Band& popup = bar.GetBand(band);
     popup.SetEnabled("Paste", clipboardFilled_);
     popup.SetEnabled("Filter", !grid.Text(grid.Row(), grid.Column()).empty());
-  } else if (band == "PopupGroupMove") {
-    Band& move = bar.GetBand(band);
-    move.RemoveAllTools();
-    int current = grid.Column();
-    int last = palette_.LastGroupColumn();
-    for (int column = kFirstGroupColumn; column <= last; ++column) {
-      const std::string& name = grid.Text(0, column);
-      Tool& tool = move.AddTool(kMoveToolBase + column, name, "「" + name + "」の前に移動");
-      tool.enabled = column != current && column != current + 1;
-    }
-    move.AddTool(1, "", "末尾に移動").enabled = current != last;
+  } else if (band == kGroupMoveBand) {
+    BuildGroupMoveMenu(bar.GetBand(band), grid, kFirstGroupColumn, grid.Column(), kMoveToolBase);
   }
 }
 
@@ -388,7 +369,7 @@ void LayerActions::OnHover(int row) {
   GridModel& grid = palette_.Grid();
   if (busy_ || row < 0 || row > kLastGridRow || row == grid.Row()) return;
   grid.SetRow(row);
-  view_.ResetOtherRows();
+  view_.ResetMenuAndOptionRows();
 }
 
 }  // namespace tolvane

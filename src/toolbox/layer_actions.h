@@ -25,7 +25,7 @@ class LayerActionsView {
   virtual void SetPromptTimer(bool running) = 0;
   virtual bool PromptTimerRunning() = 0;
   // The current rows of the screen menu and option grids go back to 0 when the layer row moves.
-  virtual void ResetOtherRows() = 0;
+  virtual void ResetMenuAndOptionRows() = 0;
   // The window lays itself out again.
   virtual void ResizeForm() = 0;
   // The layer import, started from the entry menu.

@@ -5,16 +5,6 @@
 #include "toolbox/grouped_grid.h"
 
 namespace tolvane {
-namespace {
-
-void ClearSlots(GridModel& grid, int column) {
-  for (int row = 1; row < kLayerRows; ++row) {
-    grid.SetText(row, column, "");
-    grid.SetData(row, column, kBlankLayerEntry);
-  }
-}
-
-}  // namespace
 
 GridModel LayerPalette::InitialGrid() {
   GridModel grid(kLayerRows, kFirstGroupColumn + 1);
@@ -22,7 +12,7 @@ GridModel LayerPalette::InitialGrid() {
   for (int column = 0; column < kFirstGroupColumn; ++column) grid.SetText(0, column, buttons[column]);
   grid.SetText(0, kFirstGroupColumn, "グループ1");
   grid.SetColumnKey(kFirstGroupColumn, "グループ1");
-  ClearSlots(grid, kFirstGroupColumn);
+  ClearGroupLines(grid, kFirstGroupColumn, kBlankLayerEntry);
   return grid;
 }
 
@@ -58,15 +48,9 @@ std::string LayerPalette::NewGroupName() const {
 }
 
 void LayerPalette::InsertGroup(bool afterCurrent) {
-  int current = grid_.Column();
   std::string name = NewGroupName();
-  grid_.SetColumns(grid_.Columns() + 1);
-  int added = grid_.Columns() - 1;
-  int position = afterCurrent ? current + 1 : current;
-  grid_.MoveColumn(added, position);
-  grid_.SetText(0, position, name);
-  grid_.SetColumnKey(position, name);
-  ClearSlots(grid_, position);
+  InsertGroupColumn(grid_, afterCurrent ? grid_.Column() + 1 : grid_.Column(), name,
+                    kBlankLayerEntry);
   Save();
   MakeTabs();
   Layout();
@@ -75,8 +59,7 @@ void LayerPalette::InsertGroup(bool afterCurrent) {
 
 void LayerPalette::DeleteGroup(int column) {
   bool wasLast = column == LastGroupColumn();
-  grid_.MoveColumn(column, LastGroupColumn());
-  grid_.SetColumns(grid_.Columns() - 1);
+  RemoveGroupColumn(grid_, column);
   currentGroup_.clear();
   MakeTabs();
   Save();
@@ -85,24 +68,16 @@ void LayerPalette::DeleteGroup(int column) {
 }
 
 void LayerPalette::RenameGroup(int column, const std::string& name) {
-  std::string old = grid_.Text(0, column);
-  if (Tool* tab = bar_.GetBand(kGroupTabBand).FindTool(old)) {
-    tab->name = name;
-    tab->caption = name;
-  }
-  grid_.SetText(0, column, name);
-  grid_.SetColumnKey(column, name);
-  if (currentGroup_ == old) currentGroup_ = name;
+  if (currentGroup_ == grid_.Text(0, column)) currentGroup_ = name;
+  RenameGroupColumn(grid_, bar_.GetBand(kGroupTabBand), column, name);
   Save();
   ChangeGroup(name);
   Layout();
 }
 
 void LayerPalette::MoveGroup(int column, const std::string& before) {
-  int target = before.empty() ? LastGroupColumn() : grid_.ColumnOfKey(before);
-  if (target < kFirstGroupColumn) return;
-  // Before a group: where that group stands once the moved one has left its place.
-  if (!before.empty() && column < target) --target;
+  int target = GroupMoveTarget(grid_, kFirstGroupColumn, column, before);
+  if (target < 0) return;
   grid_.MoveColumn(column, target);
   Save();
   MakeTabs();

@@ -56,7 +56,7 @@ void OptionPalette::OnHover(int row, bool busy) {
     return;
   }
   view_.SetCurrentRow(row);
-  view_.ResetOtherRows();
+  view_.ResetLayerAndMenuRows();
 }
 
 }  // namespace tolvane

@@ -22,7 +22,7 @@ class OptionPaletteView {
   virtual int CurrentRow() = 0;
   virtual void SetCurrentRow(int row) = 0;
   // The current rows of the layer and screen-menu grids go back to 0.
-  virtual void ResetOtherRows() = 0;
+  virtual void ResetLayerAndMenuRows() = 0;
 };
 
 // The options of a prompt line: the pieces between the last "[" and the first "]" after it.

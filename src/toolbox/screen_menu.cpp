@@ -48,7 +48,7 @@ GridModel ScreenMenu::InitialGrid() {
   GridModel grid(kScreenMenuRows, kFirstMenuColumn + 1);
   grid.SetText(0, kFirstMenuColumn, "メニュー1");
   grid.SetColumnKey(kFirstMenuColumn, "メニュー1");
-  for (int row = 1; row < kScreenMenuRows; ++row) grid.SetData(row, kFirstMenuColumn, kBlankScreenMenuCell);
+  ClearGroupLines(grid, kFirstMenuColumn, kBlankScreenMenuCell);
   return grid;
 }
 

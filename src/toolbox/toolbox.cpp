@@ -42,6 +42,13 @@ void ToolBox::Close() {
   app_.RemoteBody->acSetWindowState(2);
 }
 
+void ToolBox::DetachFromCad() {
+  view_.ReplaceOwner(previousOwner_);
+  view_.BringToFront();
+}
+
+void ToolBox::AttachToCad() { view_.ReplaceOwner(app_.RemoteBody->MainWindowHandle()); }
+
 void ToolBox::AlignmentWindow() {
   Desktop& desktop = app_.host.desktop;
   Rect work = desktop.WorkArea();

@@ -24,6 +24,8 @@ class ToolBoxView {
   virtual void HideCaption() = 0;
   // The owner the window had; the new owner is set.
   virtual WindowHandle ReplaceOwner(WindowHandle owner) = 0;
+  // The window in front of the others, for a dialog of its own.
+  virtual void BringToFront() = 0;
   virtual void SetCommandHistory(const std::vector<std::string>& history) = 0;
   virtual void FocusScreenMenu() = 0;
   // The screen-menu grid: its first visible row, and the row count and last visible row.
@@ -43,6 +45,11 @@ class ToolBox {
   bool ConfirmUserClose();
   // The window closes, by the user or with the program.
   void Close();
+
+  // For its own dialogs the window leaves the CAD for the owner it was created with and comes to
+  // the front; afterwards the CAD owns it again.
+  void DetachFromCad();
+  void AttachToCad();
 
   void AlignmentWindow();
   void SetFont();

@@ -227,6 +227,10 @@ WindowHandle ToolBoxWindow::ReplaceOwner(WindowHandle owner) {
   return static_cast<WindowHandle>(previous);
 }
 
+void ToolBoxWindow::BringToFront() {
+  app_.host.desktop.ForceForeground(reinterpret_cast<WindowHandle>(Handle()));
+}
+
 void ToolBoxWindow::SetCommandHistory(const std::vector<std::string>& history) {
   // Emptying the list empties the text box too: the typed command stays there.
   std::string typed = WindowText(command_);
@@ -263,7 +267,7 @@ void ToolBoxWindow::SetPromptTimer(bool running) { promptTimerRunning_ = running
 bool ToolBoxWindow::PromptTimerRunning() { return promptTimerRunning_; }
 
 // The screen-menu and option grids have no rows of their own yet.
-void ToolBoxWindow::ResetOtherRows() {}
+void ToolBoxWindow::ResetMenuAndOptionRows() {}
 
 void ToolBoxWindow::ImportCurrentLayer() { import_.ImportCurrent(); }
 void ToolBoxWindow::ImportAllLayers() { import_.ImportAll(); }

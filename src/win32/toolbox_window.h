@@ -43,6 +43,7 @@ class ToolBoxWindow : public ToolBoxView,
   void DockTabs(bool left) override;
   void HideCaption() override;
   WindowHandle ReplaceOwner(WindowHandle owner) override;
+  void BringToFront() override;
   void SetCommandHistory(const std::vector<std::string>& history) override;
   void FocusScreenMenu() override;
   int ScreenMenuTopRow() override;
@@ -56,7 +57,7 @@ class ToolBoxWindow : public ToolBoxView,
                                      const std::string& initial) override;
   void SetPromptTimer(bool running) override;
   bool PromptTimerRunning() override;
-  void ResetOtherRows() override;
+  void ResetMenuAndOptionRows() override;
   void ResizeForm() override;
   void ImportCurrentLayer() override;
   void ImportAllLayers() override;

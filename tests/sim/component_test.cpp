@@ -31,7 +31,7 @@ TEST_F(ComponentTest, ThePromptLineIsThePromptABlankAndTheTypedText) {
   ASSERT_TRUE(body_->acGetPrompt(line, true));
   EXPECT_EQ(line, "ｺﾏﾝﾄﾞ: ");
   EXPECT_EQ(body_->DefaultPrompt(), "ｺﾏﾝﾄﾞ:");
-  EXPECT_EQ(body_->DefaultPromptReal(), "ｺﾏﾝﾄﾞ:");
+  EXPECT_EQ(body_->DefaultPromptReal(), line);
   scenario_.TypeKeys("li");
   ASSERT_TRUE(body_->acGetPrompt(line));
   EXPECT_EQ(line, "ｺﾏﾝﾄﾞ: li");

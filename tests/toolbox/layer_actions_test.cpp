@@ -198,7 +198,7 @@ TEST_F(LayerActionsTest, SelectingALayersObjectsLeavesThemPicked) {
 TEST_F(LayerActionsTest, HoverMovesTheCurrentRowUnlessAToolIsRunning) {
   actions_.OnHover(5);
   EXPECT_EQ(Grid().Row(), 5);
-  EXPECT_EQ(view_.calls.back(), "ResetOtherRows");
+  EXPECT_EQ(view_.calls.back(), "ResetMenuAndOptionRows");
   actions_.OnHover(17);
   EXPECT_EQ(Grid().Row(), 5);
 }

@@ -27,7 +27,7 @@ class RecordingLayerView : public LayerActionsView {
   }
   void SetPromptTimer(bool running) override { promptTimer = running; }
   bool PromptTimerRunning() override { return promptTimer; }
-  void ResetOtherRows() override { calls.push_back("ResetOtherRows"); }
+  void ResetMenuAndOptionRows() override { calls.push_back("ResetMenuAndOptionRows"); }
   void ResizeForm() override {}
   void ImportCurrentLayer() override { calls.push_back("ImportCurrentLayer"); }
   void ImportAllLayers() override { calls.push_back("ImportAllLayers"); }

@@ -41,7 +41,7 @@ class RecordingOptionView : public OptionPaletteView {
   bool LayerPaneVisible() override { return !optionPane; }
   int CurrentRow() override { return currentRow; }
   void SetCurrentRow(int row) override { currentRow = row; }
-  void ResetOtherRows() override {}
+  void ResetLayerAndMenuRows() override {}
 };
 
 class OptionPaletteScenario : public ::testing::Test {

@@ -3,42 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/cad_scenario.h"
+#include "toolbox/toolbox_view_fixture.h"
 
 namespace tolvane {
 namespace {
-
-class RecordingToolBoxView : public ToolBoxView {
- public:
-  Rect bounds{0, 0, 200 * 15, 600 * 15};
-  double fontSize = 0;
-  bool tabsLeft = false;
-  WindowHandle owner = 0x55;
-  std::vector<std::string> history;
-  int topRow = 1;
-  int rows = 49;
-  int visibleRows = 20;
-  std::vector<int> topRows;
-
-  Rect Bounds() override { return bounds; }
-  void SetBounds(const Rect& twips) override { bounds = twips; }
-  void SetFontSize(double points) override { fontSize = points; }
-  void DockTabs(bool left) override { tabsLeft = left; }
-  void HideCaption() override {}
-  WindowHandle ReplaceOwner(WindowHandle newOwner) override {
-    WindowHandle old = owner;
-    owner = newOwner;
-    return old;
-  }
-  void SetCommandHistory(const std::vector<std::string>& list) override { history = list; }
-  void FocusScreenMenu() override {}
-  int ScreenMenuTopRow() override { return topRow; }
-  void SetScreenMenuTopRow(int row) override {
-    topRow = row;
-    topRows.push_back(row);
-  }
-  int ScreenMenuRows() override { return rows; }
-  int ScreenMenuBottomRow() override { return topRow + visibleRows - 1; }
-};
 
 class ToolBoxTest : public ::testing::Test {
  protected:
@@ -50,7 +18,7 @@ class ToolBoxTest : public ::testing::Test {
   Rect CadRect() { return scenario_.Sim().desktop.WindowRect(scenario_.Sim().cad.MainWindow()); }
 
   testing::CadScenario scenario_;
-  RecordingToolBoxView view_;
+  testing::RecordingToolBoxView view_;
   ToolBox toolbox_;
 };
 

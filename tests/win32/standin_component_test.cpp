@@ -122,7 +122,7 @@ TEST_F(StandInComponent, WithoutACadItAnswersFalseOrRaisesWithItsTexts) {
   EXPECT_EQ(body->Version(), "311");
   EXPECT_EQ(body->AcadVersion(), "2006");
   EXPECT_EQ(body->DefaultPrompt(), "ｺﾏﾝﾄﾞ:");
-  EXPECT_EQ(body->DefaultPromptReal(), "ｺﾏﾝﾄﾞ:");
+  EXPECT_EQ(body->DefaultPromptReal(), "ｺﾏﾝﾄﾞ: ");
   EXPECT_EQ(body->CommandTimeOut(), 5000);
   body->SetCommandTimeOut(500);
   EXPECT_EQ(body->CommandTimeOut(), 500);
