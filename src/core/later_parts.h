@@ -27,6 +27,8 @@ class LaterParts {
   virtual void OpenProperties(App&, int /*tab*/) {}
   // True when the batch run completed (the focus then stays where the run left it).
   virtual bool OpenBatch(App&) { return false; }
+  // The editor selection dialog, modal: the program that edits scripts.
+  virtual void ChooseScriptEditor(App&) {}
 
   // The toolbox window; sizes and places in twips.
   virtual bool ToolBoxOpen(App&) { return false; }
