@@ -398,7 +398,7 @@ void ScreenMenuActions::DeleteGroup() {
   ForEachLine([&](MenuCellFields& line) {
     if (line[kJump] != name) return;
     line[kJump].clear();
-    line[kAutoReturn] = "0";
+    line[kAutoReturn] = '0';
   });
   for (int row = 1; row < grid.Rows(); ++row) RemoveRegisteredFile(row, column);
   bool wasLast = column == grid.Columns() - 1;
@@ -456,7 +456,7 @@ void ScreenMenuActions::RegisterDroppedFile(const std::string& path, int row, in
   RemoveRegisteredFile(row, column);
   line[kFile] = MakeTimestampName(app_) + "." + extension;
   app_.host.files.Copy(path, app_.CommonFolder + line[kFile]);
-  line[kRunsFile] = "1";
+  line[kRunsFile] = '1';
   if (grid.Text(row, column).empty()) grid.SetText(row, column, " " + parts.baseName);
   grid.SetData(row, column, SmenuCatCellData(line));
   view_.EditMenuEntry(row, column);

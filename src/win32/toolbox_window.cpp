@@ -1,16 +1,18 @@
 #include "win32/toolbox_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
-#include <map>
 
 #include "core/app.h"
 #include "core/guard.h"
+#include "toolbox/grouped_grid.h"
 #include "win32/child_controls.h"
 #include "win32/input_box_window.h"
 #include "win32/layer_edit_window.h"
 #include "win32/layer_select_window.h"
+#include "win32/screen_menu_entry_window.h"
 #include "win32/ui_font.h"
 #include "win32/wide_text.h"
 #include "win32/win_popup_menu.h"
@@ -22,40 +24,47 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_TOOLWINDOW;
 constexpr UINT_PTR kCaptionTimer = 1;
 constexpr UINT kCaptionTime = 3000;
-constexpr int kToolId = 100;   // + the tool's index in "bndTool"
-constexpr int kArrowId = 200;  // + the index of the tool whose band it opens
+constexpr UINT_PTR kPromptTimer = 2;
+constexpr UINT kPromptTime = 100;
+constexpr int kToolId = 100;      // two identifiers per tool of the layer palette's "bndTool"
+constexpr int kMenuToolId = 400;  // and of the screen menu's
 constexpr int kCommandId = 300;
 constexpr int kUpId = 301;
 constexpr int kDownId = 302;
 constexpr int kMinimumWidth = 180;
 constexpr int kCommandListHeight = 200;
+// A line's text margins and the grid's sunken edge.
+constexpr int kLineTextMargins = 3 + 2 + 4;
 constexpr char kToolBand[] = "bndTool";
+constexpr char kNoOptions[] = "（なし）";
 
 // What the narrow tool buttons show; the tools' own texts are their tips.
-const std::map<std::string, const char*, std::less<>> kToolLabels = {
+const ToolLabels kLayerToolLabels = {
     {"LAYER", "管理"}, {"AI_MOLC", "合致"}, {"LAYERP", "復元"}, {"ON", "ON"}, {"OFF", "OFF"}};
-
-int TextWidth(HWND window, HFONT font, const std::string& text) {
-  HDC context = GetDC(window);
-  HGDIOBJ oldFont = SelectObject(context, font);
-  std::wstring wide = Utf8ToWide(text);
-  SIZE size = {};
-  GetTextExtentPoint32W(context, wide.c_str(), static_cast<int>(wide.size()), &size);
-  SelectObject(context, oldFont);
-  ReleaseDC(window, context);
-  return size.cx;
-}
+const ToolLabels kMenuToolLabels = {{"Cancel", "取消"},
+                                    {"Menu", "メニュー"},
+                                    {"Align", "整列"},
+                                    {"Properties", "プロパティ"},
+                                    {"NextDwg", "図面"}};
 
 }  // namespace
 
 ToolBoxWindow::ToolBoxWindow(App& app)
     : app_(app),
       palette_(app),
+      menu_(app),
       toolBox_(app, *this),
       actions_(app, palette_, *this),
-      import_(app, palette_, *this, *this) {
+      import_(app, palette_, *this, *this),
+      menuActions_(app, menu_, toolBox_, *this),
+      optionGrid_(2, 1),
+      options_(app, *this) {
   actions_.BuildBands();
+  menuActions_.BuildBands();
   palette_.SetOnLayout([this] { ResizeForm(); });
+  optionGrid_.SetText(1, 0, kNoOptions);
+  options_.SetReturnStep([this] { return menuActions_.ReturnArmed(); },
+                         [this](const std::string& line) { menuActions_.ReturnStep(line); });
   Create(L"Tolvane.frmToolBox", L"Tolvane", kStyle, kExtendedStyle, kMinimumWidth, 600, nullptr);
   CreateControls();
   SetFontSize(9);
@@ -69,25 +78,53 @@ ToolBoxWindow::~ToolBoxWindow() {
 }
 
 void ToolBoxWindow::CreateControls() {
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  HWND toolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                  WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, Handle(), nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+  CreateLayerPane(toolTips);
+  CreateScreenMenuPane(toolTips);
+}
+
+void ToolBoxWindow::CreateLayerPane(HWND toolTips) {
   HWND window = Handle();
   caption_ = CreateChild(window, L"STATIC", "画層コントローラ", SS_LEFT | SS_CENTERIMAGE, 0,
                          nullptr);
-  CreateToolButtons();
+  tools_ = std::make_unique<ToolButtonRow>(window, toolTips, palette_.Bar().GetBand(kToolBand),
+                                           kLayerToolLabels, kToolId);
   tabs_ = std::make_unique<GroupTabStrip>(
       window, palette_.Bar().GetBand(kGroupTabBand),
       GroupTabEvents{[this](Tool tab) {
-                       actions_.OnToolClick(kGroupTabBand, tab);
-                       Refresh();
+                       RunAction([&] { actions_.OnToolClick(kGroupTabBand, tab); });
                      },
                      [this](Tool tab) { OnTabRightClick(tab); }, [this] { PostCancel(); }});
-  grid_ = std::make_unique<LayerGridView>(
-      window, palette_.Grid(),
-      LayerGridEvents{[this](int row) { actions_.OnHover(row); },
-                      [this](int row, int column, bool right) {
-                        actions_.OnGridClick(row, column, right);
-                        Refresh();
-                      },
-                      [this] { PostCancel(); }});
+  grid_ = std::make_unique<GridView>(
+      window, L"Tolvane.flxLayer", palette_.Grid(), kFirstGroupColumn,
+      GridViewEvents{.onHover = [this](int row) { Guarded([&] { actions_.OnHover(row); }); },
+                     .onClick =
+                         [this](int row, int column, bool right) {
+                           RunAction([&] { actions_.OnGridClick(row, column, right); });
+                         },
+                     .onEscape = [this] { PostCancel(); }});
+  // In the layer palette's place while the CAD's prompt offers options.
+  optionView_ = std::make_unique<GridView>(
+      window, L"Tolvane.flxOption", optionGrid_, 0,
+      GridViewEvents{
+          .onHover =
+              [this](int row) {
+                Guarded([&] { options_.OnHover(row, menu_.busy || actions_.Busy()); });
+              },
+          .onClick =
+              [this](int row, int, bool right) {
+                if (!right) RunAction([&] { options_.OnClick(row); });
+              },
+          .onEscape = [this] { PostCancel(); }});
+  ShowWindow(optionView_->Handle(), SW_HIDE);
+}
+
+void ToolBoxWindow::CreateScreenMenuPane(HWND toolTips) {
+  HWND window = Handle();
   command_ = CreateChild(window, L"COMBOBOX", "",
                          CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, kCommandId,
                          nullptr);
@@ -96,50 +133,53 @@ void ToolBoxWindow::CreateControls() {
   if (GetComboBoxInfo(command_, &combo) && combo.hwndItem) {
     SetWindowSubclass(combo.hwndItem, CommandEditProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
   }
-  // Clipped, so the scroll buttons in front of it are not painted over.
-  screenMenu_ = CreateChild(window, L"STATIC", "", SS_WHITERECT | SS_NOTIFY | WS_CLIPSIBLINGS, 0,
-                            nullptr);
+  menuCaption_ = CreateChild(window, L"STATIC", "スクリーンメニュー", SS_LEFT | SS_CENTERIMAGE,
+                             0, nullptr);
+  menuTools_ = std::make_unique<ToolButtonRow>(window, toolTips, menu_.Bar().GetBand(kToolBand),
+                                               kMenuToolLabels, kMenuToolId);
+  menuTabs_ = std::make_unique<GroupTabStrip>(
+      window, menu_.Bar().GetBand(kGroupTabBand),
+      GroupTabEvents{[this](Tool tab) {
+                       RunAction([&] { menuActions_.OnToolClick(kGroupTabBand, tab); });
+                     },
+                     [this](Tool tab) {
+                       RunAction([&] { menuActions_.OnToolbarRightClick(tab.name); });
+                     },
+                     [this] { PostCancel(); }});
+  menuGrid_ = std::make_unique<GridView>(
+      window, L"Tolvane.flxSmenu", menu_.Grid(), 0,
+      GridViewEvents{
+          .onHover = [this](int row) { Guarded([&] { menuActions_.OnHover(row); }); },
+          .onClick =
+              [this](int row, int column, bool right) {
+                RunAction([&] { menuActions_.OnLineClick(row, column, right); });
+              },
+          .onEscape = [this] { PostCancel(); },
+          .onWheel =
+              [this](int rows) {
+                RunAction([&] { SetScreenMenuTopRow(ScreenMenuTopRow() + rows); });
+              },
+          .onDrop = [this](int row, const std::vector<std::string>& paths) {
+            RunAction([&] {
+              // The drop is the drag's end: the line under it is the one the files go to.
+              if (row >= 0) menuActions_.OnDragOver(row);
+              menuActions_.OnFileDrop(paths);
+            });
+          }});
   up_ = CreateChild(window, L"BUTTON", "▲", BS_PUSHBUTTON, kUpId, nullptr);
   down_ = CreateChild(window, L"BUTTON", "▼", BS_PUSHBUTTON, kDownId, nullptr);
 }
 
-void ToolBoxWindow::CreateToolButtons() {
-  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES};
-  InitCommonControlsEx(&controls);
-  toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                              0, 0, 0, 0, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-  const std::vector<Tool>& tools = palette_.Bar().GetBand(kToolBand).Tools();
-  for (size_t index = 0; index < tools.size(); ++index) {
-    const Tool& tool = tools[index];
-    auto label = kToolLabels.find(tool.name);
-    HWND button = CreateChild(Handle(), L"BUTTON",
-                              label != kToolLabels.end() ? label->second : tool.caption,
-                              BS_PUSHBUTTON, kToolId + static_cast<int>(index), nullptr);
-    std::wstring tip = Utf8ToWide(tool.caption);
-    TTTOOLINFOW info = {};
-    info.cbSize = TTTOOLINFOW_V2_SIZE;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    info.hwnd = Handle();
-    info.uId = reinterpret_cast<UINT_PTR>(button);
-    info.lpszText = tip.data();
-    SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    toolButtons_.push_back(button);
-    arrowButtons_.push_back(
-        tool.subBand.empty()
-            ? nullptr
-            : CreateChild(Handle(), L"BUTTON", "▼", BS_PUSHBUTTON,
-                          kArrowId + static_cast<int>(index), nullptr));
-  }
-}
-
 void ToolBoxWindow::Open() {
   palette_.Load();
+  menu_.Load();
   // Docking, the font, the CAD as owner and the focus back to it; a failing CAD call ends only
   // that part, the window still opens.
   RunGuarded([&] { toolBox_.Create(); });
   opened_ = true;
   SetTimer(Handle(), kCaptionTimer, kCaptionTime, nullptr);
   ResizeForm();
+  SetPromptTimer(true);
   ShowWindow(Handle(), SW_SHOWNOACTIVATE);
 }
 
@@ -162,6 +202,11 @@ void ToolBoxWindow::Align() {
 
 void ToolBoxWindow::ApplyFont() {
   RunGuarded([&] { toolBox_.SetFont(); });
+}
+
+void ToolBoxWindow::ShowScreenMenuPage(const std::string& page) {
+  menu_.ChangeGroup(page);
+  Refresh();
 }
 
 Rect ToolBoxWindow::Bounds() {
@@ -204,8 +249,10 @@ void ToolBoxWindow::SetFontSize(double points) {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(font_));
-  tabs_->SetFont(font_, rowHeight_);
-  grid_->SetFonts(font_, boldFont_, rowHeight_);
+  for (GroupTabStrip* tabs : {tabs_.get(), menuTabs_.get()}) tabs->SetFont(font_, rowHeight_);
+  for (GridView* grid : {grid_.get(), optionView_.get(), menuGrid_.get()}) {
+    grid->SetFonts(font_, boldFont_, rowHeight_);
+  }
   if (font) DeleteObject(font);
   if (bold) DeleteObject(bold);
   ResizeForm();
@@ -219,6 +266,7 @@ void ToolBoxWindow::DockTabs(bool left) {
 void ToolBoxWindow::HideCaption() {
   captionShown_ = false;
   ShowWindow(caption_, SW_HIDE);
+  ShowWindow(menuCaption_, SW_HIDE);
   LayOut();
 }
 
@@ -241,19 +289,28 @@ void ToolBoxWindow::SetCommandHistory(const std::vector<std::string>& history) {
   SetText(command_, typed);
 }
 
-void ToolBoxWindow::FocusScreenMenu() { SetFocus(screenMenu_); }
+void ToolBoxWindow::FocusScreenMenu() { SetFocus(menuGrid_->Handle()); }
 
-// The screen-menu grid is not built yet: a single row that never scrolls.
-int ToolBoxWindow::ScreenMenuTopRow() { return screenMenuTopRow_; }
-void ToolBoxWindow::SetScreenMenuTopRow(int row) { screenMenuTopRow_ = row; }
-int ToolBoxWindow::ScreenMenuRows() { return 1; }
-int ToolBoxWindow::ScreenMenuBottomRow() { return screenMenuTopRow_; }
+int ToolBoxWindow::ScreenMenuTopRow() { return menuGrid_->FirstRow(); }
+
+void ToolBoxWindow::SetScreenMenuTopRow(int row) {
+  menu_.Grid().SetTopRow(std::clamp(row, 1, menuGrid_->LastTopRow()));
+  // Drawn at once: the smooth scroll waits between its steps.
+  InvalidateRect(menuGrid_->Handle(), nullptr, FALSE);
+  UpdateWindow(menuGrid_->Handle());
+}
+
+int ToolBoxWindow::ScreenMenuRows() { return menu_.Grid().Rows(); }
+int ToolBoxWindow::ScreenMenuBottomRow() { return menuGrid_->LastRow(); }
 
 bool ToolBoxWindow::EditEntry(int row, int column) {
   LayerEditWindow dialog(palette_.Grid(), row, column);
-  bool accepted = dialog.RunModal(Handle()) == IDOK;
-  Refresh();
-  return accepted;
+  return dialog.RunModal(Handle()) == IDOK;
+}
+
+int ToolBoxWindow::EditMenuEntry(int row, int column) {
+  ScreenMenuEntryWindow dialog(app_, menu_.Grid(), row, column);
+  return dialog.Run(Handle());
 }
 
 std::optional<std::string> ToolBoxWindow::AskText(const std::string& prompt,
@@ -263,11 +320,39 @@ std::optional<std::string> ToolBoxWindow::AskText(const std::string& prompt,
   return box.Ask(Handle());
 }
 
-void ToolBoxWindow::SetPromptTimer(bool running) { promptTimerRunning_ = running; }
+void ToolBoxWindow::SetPromptTimer(bool running) {
+  promptTimerRunning_ = running;
+  if (running) {
+    SetTimer(Handle(), kPromptTimer, kPromptTime, nullptr);
+  } else {
+    KillTimer(Handle(), kPromptTimer);
+  }
+}
+
 bool ToolBoxWindow::PromptTimerRunning() { return promptTimerRunning_; }
 
-// The screen-menu and option grids have no rows of their own yet.
-void ToolBoxWindow::ResetMenuAndOptionRows() {}
+void ToolBoxWindow::ResetMenuAndOptionRows() {
+  menu_.Grid().SetRow(0);
+  optionGrid_.SetRow(0);
+  RepaintGrids();
+}
+
+void ToolBoxWindow::ResetLayerAndOptionRows() {
+  palette_.Grid().SetRow(0);
+  optionGrid_.SetRow(0);
+  RepaintGrids();
+}
+
+void ToolBoxWindow::ResetLayerAndMenuRows() {
+  palette_.Grid().SetRow(0);
+  menu_.Grid().SetRow(0);
+  RepaintGrids();
+}
+
+void ToolBoxWindow::ShowScrollButtons(bool up, bool down) {
+  ShowWindow(up_, up ? SW_SHOWNA : SW_HIDE);
+  ShowWindow(down_, down ? SW_SHOWNA : SW_HIDE);
+}
 
 void ToolBoxWindow::ImportCurrentLayer() { import_.ImportCurrent(); }
 void ToolBoxWindow::ImportAllLayers() { import_.ImportAll(); }
@@ -278,10 +363,43 @@ int ToolBoxWindow::SelectLayers(std::vector<CadLayerRecord>& records) {
   return dialog.SelectedCount();
 }
 
+void ToolBoxWindow::SetOptions(const std::vector<std::string>& options) {
+  // Cut down to the header first, so no row keeps a text or the highlight of the last list.
+  optionGrid_.SetRows(1);
+  optionGrid_.SetRows(1 + static_cast<int>(options.size()));
+  for (size_t index = 0; index < options.size(); ++index) {
+    optionGrid_.SetText(static_cast<int>(index) + 1, 0, options[index]);
+  }
+  InvalidateRect(optionView_->Handle(), nullptr, FALSE);
+}
+
+void ToolBoxWindow::ShowOptionPane(bool shown) {
+  optionPaneShown_ = shown;
+  int layer = shown ? SW_HIDE : SW_SHOWNA;
+  if (captionShown_) ShowWindow(caption_, layer);
+  tools_->Show(!shown);
+  ShowWindow(tabs_->Handle(), layer);
+  ShowWindow(grid_->Handle(), layer);
+  ShowWindow(optionView_->Handle(), shown ? SW_SHOWNA : SW_HIDE);
+}
+
+bool ToolBoxWindow::LayerPaneVisible() { return !optionPaneShown_; }
+int ToolBoxWindow::CurrentRow() { return optionGrid_.Row(); }
+
+void ToolBoxWindow::SetCurrentRow(int row) {
+  optionGrid_.SetRow(row);
+  InvalidateRect(optionView_->Handle(), nullptr, FALSE);
+}
+
 void ToolBoxWindow::ResizeForm() {
-  // Wide enough for the tabs, the three row buttons and a readable layer name.
-  int contentWidth =
-      std::max(kMinimumWidth, tabs_->PreferredWidth() + 3 * (rowHeight_ + 2) + 6 * rowHeight_);
+  // Wide enough for the tabs, the three row buttons and a readable layer name, and for the
+  // screen menu's widest line beside its tabs as long as the CAD keeps half the work area.
+  int layerWidth = tabs_->PreferredWidth() + 3 * (rowHeight_ + 2) + 6 * rowHeight_;
+  Rect work = app_.host.desktop.WorkArea();
+  int menuWidth = std::min(menuTabs_->PreferredWidth() +
+                               menuGrid_->WidestText(kFirstMenuColumn) + kLineTextMargins,
+                           (work.right - work.left) / 2);
+  int contentWidth = std::max({kMinimumWidth, layerWidth, menuWidth});
   RECT frame = {0, 0, contentWidth, 100};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
   int width = frame.right - frame.left;
@@ -297,76 +415,109 @@ void ToolBoxWindow::ResizeForm() {
   Refresh();
 }
 
-int ToolBoxWindow::ToolRow(int top) {
-  int height = rowHeight_ + 6;
-  int x = 0;
-  for (size_t index = 0; index < toolButtons_.size(); ++index) {
-    int width = TextWidth(Handle(), font_, WindowText(toolButtons_[index])) + 12;
-    PlaceChild(toolButtons_[index], x, top, width, height);
-    x += width;
-    if (arrowButtons_[index]) {
-      int arrowWidth = rowHeight_ - 2;
-      PlaceChild(arrowButtons_[index], x, top, arrowWidth, height);
-      x += arrowWidth;
-    }
-  }
-  return top + height;
+int ToolBoxWindow::PlaceBesideTabs(GroupTabStrip& tabs, GridView& grid, int top, int height,
+                                   int width) {
+  int tabWidth = tabs.PreferredWidth();
+  PlaceChild(tabs.Handle(), tabsLeft_ ? 0 : width - tabWidth, top, tabWidth, height);
+  PlaceChild(grid.Handle(), tabsLeft_ ? tabWidth : 0, top, width - tabWidth, height);
+  return tabsLeft_ ? width : width - tabWidth;
 }
 
 void ToolBoxWindow::LayOut() {
-  if (!grid_) return;  // sized while being created, before its controls exist
+  if (!menuGrid_) return;  // sized while being created, before its controls exist
   RECT client = {};
   GetClientRect(Handle(), &client);
   int width = client.right;
   int y = 0;
   if (captionShown_) {
-    PlaceChild(caption_, 2, 0, width - 4, rowHeight_);
+    PlaceChild(caption_, 2, y, width - 4, rowHeight_);
     y += rowHeight_;
   }
-  y = ToolRow(y) + 2;
-
-  int tabWidth = tabs_->PreferredWidth();
+  y = tools_->LayOut(y, width, font_, rowHeight_) + 2;
   RECT gridFrame = {0, 0, 0, grid_->Height()};
   AdjustWindowRectEx(&gridFrame, WS_CHILD, FALSE, WS_EX_CLIENTEDGE);
   int gridHeight = gridFrame.bottom - gridFrame.top;
-  PlaceChild(tabs_->Handle(), tabsLeft_ ? 0 : width - tabWidth, y, tabWidth, gridHeight);
-  PlaceChild(grid_->Handle(), tabsLeft_ ? tabWidth : 0, y, width - tabWidth, gridHeight);
-  y += gridHeight + 4;
+  PlaceBesideTabs(*tabs_, *grid_, y, gridHeight, width);
+  y += gridHeight;
+  PlaceChild(optionView_->Handle(), 0, 0, width, y);
+  y += 4;
 
   int buttonSize = rowHeight_ + 6;
   PlaceChild(command_, 0, y, width - buttonSize - 2, kCommandListHeight);
+  PlaceChild(up_, width - buttonSize, y, buttonSize, buttonSize);
   RECT combo = {};
   GetWindowRect(command_, &combo);
-  int menuTop = y + (combo.bottom - combo.top) + 2;
-  PlaceChild(screenMenu_, 0, menuTop, width, std::max(0, static_cast<int>(client.bottom) - menuTop));
-  PlaceChild(up_, width - buttonSize, y, buttonSize, buttonSize);
-  PlaceChild(down_, width - buttonSize, client.bottom - buttonSize, buttonSize, buttonSize);
+  y += (combo.bottom - combo.top) + 2;
+  menuToolbarTop_ = y;
+  if (captionShown_) {
+    PlaceChild(menuCaption_, 2, y, width - 4, rowHeight_);
+    y += rowHeight_;
+  }
+  y = menuTools_->LayOut(y, width, font_, rowHeight_);
+  menuToolbarBottom_ = y;
+  y += 2;
+  int gridRight = PlaceBesideTabs(*menuTabs_, *menuGrid_, y,
+                                  std::max(0, static_cast<int>(client.bottom) - y), width);
+  PlaceChild(down_, gridRight - buttonSize, client.bottom - buttonSize, buttonSize, buttonSize);
   // The scroll buttons stand in front of the screen-menu grid.
   SetWindowPos(up_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetWindowPos(down_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void ToolBoxWindow::RepaintGrids() {
+  for (GridView* grid : {grid_.get(), optionView_.get(), menuGrid_.get()}) {
+    InvalidateRect(grid->Handle(), nullptr, FALSE);
+  }
+}
+
 void ToolBoxWindow::Refresh() {
-  InvalidateRect(tabs_->Handle(), nullptr, TRUE);
-  InvalidateRect(grid_->Handle(), nullptr, FALSE);
+  for (GroupTabStrip* tabs : {tabs_.get(), menuTabs_.get()}) {
+    InvalidateRect(tabs->Handle(), nullptr, TRUE);
+  }
+  RepaintGrids();
+  // The menu may have scrolled or been resized: a page changed, ▲ or ▼, the wheel.
+  RunGuarded([&] { menuActions_.OnScrolled(menuGrid_->FirstRow(), menuGrid_->LastRow()); });
+}
+
+void ToolBoxWindow::Guarded(const std::function<void()>& action) {
+  ++runningActions_;
+  RunGuarded(action);
+  --runningActions_;
+}
+
+void ToolBoxWindow::RunAction(const std::function<void()>& action) {
+  Guarded(action);
+  // The action may have closed the window (the tray menu's tools).
+  if (IsOpen()) Refresh();
+}
+
+void ToolBoxWindow::OnPromptTick() {
+  if (runningActions_ > 0) return;
+  // The option list repaints itself when it changes; besides it only the way back after a jump
+  // changes what shows, so the window is not repainted ten times a second for nothing.
+  std::string page = menu_.CurrentGroup();
+  Guarded([&] { options_.OnTick(); });
+  if (IsOpen() && menu_.CurrentGroup() != page) Refresh();
 }
 
 void ToolBoxWindow::PopBand(const std::string& band) {
-  actions_.PrepareMenu(band);
-  WinPopupMenu menu(palette_.Bar(), band);
-  std::optional<MenuChoice> choice = menu.TrackAtCursor(Handle());
-  if (!choice) return;
-  if (const Tool* tool = palette_.Bar().ChosenTool(*choice)) {
-    Tool chosen = *tool;  // the action may rebuild the band
-    actions_.OnToolClick(choice->band, chosen);
-  }
-  Refresh();
+  RunAction([&] {
+    actions_.PrepareMenu(band);
+    WinPopupMenu menu(palette_.Bar(), band);
+    std::optional<MenuChoice> choice = menu.TrackAtCursor(Handle());
+    if (!choice) return;
+    if (const Tool* tool = palette_.Bar().ChosenTool(*choice)) {
+      Tool chosen = *tool;  // the action may rebuild the band
+      actions_.OnToolClick(choice->band, chosen);
+    }
+  });
 }
 
 void ToolBoxWindow::OnTabRightClick(const Tool& tab) {
-  palette_.ChangeGroup(tab.name);
-  Refresh();
-  actions_.PrepareMenu("PopupGroupMove");
+  RunAction([&] {
+    palette_.ChangeGroup(tab.name);
+    actions_.PrepareMenu("PopupGroupMove");
+  });
   PopBand("bndPopupTab");
 }
 
@@ -374,14 +525,24 @@ void ToolBoxWindow::PostCancel() {
   if (app_.RemoteBody) app_.RemoteBody->acPostCommand("^C");
 }
 
+bool ToolBoxWindow::OnScreenMenuToolbar(HWND window, LPARAM screenPoint) const {
+  if (menuTools_->Holds(window)) return true;
+  // From the keyboard the menu comes without a point.
+  if (window != Handle() || screenPoint == -1) return false;
+  POINT point = {GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
+  ScreenToClient(Handle(), &point);
+  return point.y >= menuToolbarTop_ && point.y < menuToolbarBottom_;
+}
+
 void ToolBoxWindow::OnCommand(int id, int notification) {
-  const std::vector<Tool>& tools = palette_.Bar().GetBand(kToolBand).Tools();
-  if (id >= kToolId && id < kToolId + static_cast<int>(tools.size())) {
-    Tool tool = tools[id - kToolId];
-    actions_.OnToolClick(kToolBand, tool);
-    Refresh();
-  } else if (id >= kArrowId && id < kArrowId + static_cast<int>(tools.size())) {
-    PopBand(tools[id - kArrowId].subBand);
+  if (std::optional<ToolButtonRow::Click> click = tools_->ClickOf(id)) {
+    if (click->arrow) {
+      PopBand(click->tool.subBand);
+    } else {
+      RunAction([&] { actions_.OnToolClick(kToolBand, click->tool); });
+    }
+  } else if (std::optional<ToolButtonRow::Click> menuClick = menuTools_->ClickOf(id)) {
+    RunAction([&] { menuActions_.OnToolClick(kToolBand, menuClick->tool); });
   } else if (id == kCommandId && notification == CBN_SELENDOK) {
     int index = static_cast<int>(SendMessageW(command_, CB_GETCURSEL, 0, 0));
     if (index < 0) return;
@@ -389,11 +550,11 @@ void ToolBoxWindow::OnCommand(int id, int notification) {
                       L'\0');
     SendMessageW(command_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
     text.resize(wcslen(text.c_str()));
-    toolBox_.OnCommandChosen(WideToUtf8(text));
+    RunAction([&] { toolBox_.OnCommandChosen(WideToUtf8(text)); });
   } else if (id == kUpId) {
-    toolBox_.ScrollUp();
+    RunAction([&] { toolBox_.ScrollUp(); });
   } else if (id == kDownId) {
-    toolBox_.ScrollDown();
+    RunAction([&] { toolBox_.ScrollDown(); });
   }
 }
 
@@ -403,7 +564,8 @@ LRESULT CALLBACK ToolBoxWindow::CommandEditProcedure(HWND edit, UINT message, WP
   bool handled = false;
   RunGuarded([&] {
     if (message == WM_KEYDOWN && wParam == VK_RETURN) {
-      window->toolBox_.OnCommandEntered(WindowText(window->command_));
+      window->RunAction(
+          [&] { window->toolBox_.OnCommandEntered(WindowText(window->command_)); });
       handled = true;
     } else if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
       window->PostCancel();
@@ -422,10 +584,16 @@ LRESULT ToolBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
       return 0;
+    case WM_CONTEXTMENU:
+      if (!OnScreenMenuToolbar(reinterpret_cast<HWND>(wParam), lParam)) break;
+      RunAction([&] { menuActions_.OnToolbarRightClick(""); });
+      return 0;
     case WM_TIMER:
       if (wParam == kCaptionTimer) {
         KillTimer(Handle(), kCaptionTimer);
         HideCaption();
+      } else if (wParam == kPromptTimer) {
+        OnPromptTick();
       }
       return 0;
     case WM_SIZE:
@@ -439,8 +607,9 @@ LRESULT ToolBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       if (toolBox_.ConfirmUserClose()) Close();
       return 0;
     default:
-      return MessageWindow::HandleMessage(message, wParam, lParam);
+      break;
   }
+  return MessageWindow::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace tolvane

@@ -29,7 +29,6 @@ void WinLaterParts::ShowToolBox(App& app) {
 
 void WinLaterParts::UnloadToolBox(App&) {
   if (toolBox_) toolBox_->CloseWithProgram();
-  toolBox_.reset();
 }
 
 void WinLaterParts::ApplyToolBoxFont(App&) {
@@ -63,6 +62,10 @@ void WinLaterParts::MoveToolBox(App& app, int left, int top) {
   if (!window) return;
   SetWindowPos(window->Handle(), nullptr, left / app.TwipsPerPixelX, top / app.TwipsPerPixelY, 0,
                0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WinLaterParts::ChangeScreenMenuPage(App&, const std::string& page) {
+  if (ToolBoxWindow* window = ToolBox()) window->ShowScreenMenuPage(page);
 }
 
 void WinLaterParts::ChangeLayerGroup(App&, const std::string& group) {

@@ -27,6 +27,7 @@ class WinLaterParts : public LaterParts {
   void MinimizeToolBox(App& app) override;
   Rect ToolBoxBounds(App& app) override;
   void MoveToolBox(App& app, int left, int top) override;
+  void ChangeScreenMenuPage(App& app, const std::string& page) override;
   void ChangeLayerGroup(App& app, const std::string& group) override;
   void UnloadOtherWindows(App& app) override;
 
@@ -34,7 +35,8 @@ class WinLaterParts : public LaterParts {
   ToolBoxWindow* ToolBox();
 
  private:
-  // Kept after the user closed it until it is shown again, as its window is gone by then.
+  // Kept after it closed until it is shown again: the close may come from one of its own
+  // handlers (its tray-menu tool), which must not return into a deleted window.
   std::unique_ptr<ToolBoxWindow> toolBox_;
 };
 

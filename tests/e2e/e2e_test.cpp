@@ -190,6 +190,39 @@ TEST_F(EndToEndTest, AClickOnALayerEntryMakesItCurrentInTheCad) {
   EXPECT_TRUE(WaitFor([&] { return Var("CLAYER") == "E2E壁"; }, 5000)) << Transcript();
 }
 
+// A left click at the top of a program-drawn grid of the toolbox: its first line.
+void ClickFirstLine(HWND grid) {
+  RECT client = {};
+  GetClientRect(grid, &client);
+  LPARAM point = MAKELPARAM(client.right / 2, 3);
+  PostMessageW(grid, WM_MOUSEMOVE, 0, point);
+  PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  PostMessageW(grid, WM_LBUTTONUP, 0, point);
+}
+
+TEST_F(EndToEndTest, AClickOnAScreenMenuLineRunsItsCommandInTheCad) {
+  tolvane_.WriteScreenMenuLine(" 線", "^C^C_LINE |0|||0|0");
+  StartLinked();
+  HWND grid = FindDescendant(FindWindowW(L"Tolvane.frmToolBox", nullptr), L"Tolvane.flxSmenu");
+  ASSERT_NE(grid, nullptr);
+  ClickFirstLine(grid);
+  EXPECT_TRUE(WaitFor([&] { return cad_.Line() == "1 点目を指定: "; }, 5000)) << Transcript();
+}
+
+TEST_F(EndToEndTest, TheOptionPaletteListsTheRunningCommandsOptionsAndAClickAnswers) {
+  StartLinked();
+  HWND options = FindDescendant(FindWindowW(L"Tolvane.frmToolBox", nullptr), L"Tolvane.flxOption");
+  ASSERT_NE(options, nullptr);
+  EXPECT_FALSE(IsWindowVisible(options));
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"CIRCLE 100,100 "}));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(options) != FALSE; }, 5000)) << cad_.Line();
+  ClickFirstLine(options);  // "直径(D)"
+  EXPECT_TRUE(WaitFor([&] { return cad_.Line().find("円の直径を指定") == 0; }, 5000))
+      << Transcript();
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"^C"}));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(options); }, 5000)) << cad_.Line();
+}
+
 TEST_F(EndToEndTest, ClosingTheCadEndsTolvaneStartedWithSlashQ) {
   StartLinked(L"/Q");
   cad_.Close();

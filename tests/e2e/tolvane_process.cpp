@@ -5,6 +5,7 @@
 
 #include "toolbox/grid_file.h"
 #include "toolbox/layer_palette.h"
+#include "toolbox/screen_menu.h"
 #include "win32/wide_text.h"
 
 namespace tolvane::e2e {
@@ -61,6 +62,14 @@ void TolvaneProcess::WriteLayerEntry(const std::string& name, const std::string&
   grid.SetText(1, kFirstGroupColumn, name);
   grid.SetData(1, kFirstGroupColumn, properties);
   std::ofstream file(fs::path(folder_) / L"CommonFiles" / L"Layer.bin", std::ios::binary);
+  file << SaveGridBytes(grid);
+}
+
+void TolvaneProcess::WriteScreenMenuLine(const std::string& text, const std::string& cellString) {
+  GridModel grid = ScreenMenu::InitialGrid();
+  grid.SetText(1, kFirstMenuColumn, text);
+  grid.SetData(1, kFirstMenuColumn, cellString);
+  std::ofstream file(fs::path(folder_) / L"CommonFiles" / L"Smenu.bin", std::ios::binary);
   file << SaveGridBytes(grid);
 }
 

@@ -21,6 +21,8 @@ class TolvaneProcess {
   void SetCommon(const std::string& section, const std::string& key, const std::string& value);
   // "Layer.bin" with one entry in slot 1 of the first group.
   void WriteLayerEntry(const std::string& name, const std::string& properties);
+  // "Smenu.bin" with one line, line 1 of the first page.
+  void WriteScreenMenuLine(const std::string& text, const std::string& cellString);
   void Start(const std::wstring& arguments = L"");
   // True once the toolbox has appeared: the program found the CAD and linked to it.
   bool WaitForLink(DWORD timeoutMs = 10000);

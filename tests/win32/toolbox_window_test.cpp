@@ -1,9 +1,17 @@
 // The toolbox window bound to its core: docked beside a CAD window on either side, closed with
-// the program; the layer edit dialog's controls; the tray menu's check marks.
+// the program; the screen menu's page, scrolling and file drops; the prompt's options in the
+// layer palette's place; the layer edit dialog's controls; the tray menu's check marks.
 #include <gtest/gtest.h>
 
+#include "win32/windows_api.h"
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 
 #include "core/app.h"
 #include "core/tray_menu.h"
@@ -11,13 +19,16 @@
 #include "tests/win32/message_pump.h"
 #include "tests/win32/temp_folder.h"
 #include "win32/win_host.h"
+#include "toolbox/grid_file.h"
 #include "toolbox/layer_palette.h"
+#include "toolbox/screen_menu.h"
 #include "win32/dispatch.h"
 #include "win32/layer_edit_window.h"
 #include "win32/layer_select_window.h"
 #include "win32/toolbox_window.h"
 #include "win32/win_later_parts.h"
 #include "win32/win_popup_menu.h"
+#include "win32/wide_text.h"
 #include "win32/win_remote_body.h"
 
 namespace tolvane {
@@ -69,6 +80,21 @@ void SaveScreenshot(HWND window, const std::string& path) {
   out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
 }
 
+// The CAD's prompt line as the test sets it, read without a call to the component; every other
+// call goes to the component.
+class PromptedRemoteBody : public WinRemoteBody {
+ public:
+  using WinRemoteBody::WinRemoteBody;
+  std::string line = "コマンド: ";
+  int readings = 0;
+
+  bool acGetPrompt(std::string& read, std::optional<bool>) override {
+    ++readings;
+    read = line;
+    return true;
+  }
+};
+
 class ToolBoxWindowTest : public ::testing::Test {
  protected:
   ToolBoxWindowTest() : app_(windows_.host, later_) {
@@ -76,11 +102,15 @@ class ToolBoxWindowTest : public ::testing::Test {
                            480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     component_.results["MainWindowHandle"] =
         ComVariant::Long(static_cast<LONG>(reinterpret_cast<INT_PTR>(cad_)));
-    app_.RemoteBody = std::make_unique<WinRemoteBody>(DispatchObject(&component_));
+    auto body = std::make_unique<PromptedRemoteBody>(DispatchObject(&component_));
+    prompt_ = body.get();
+    app_.RemoteBody = std::move(body);
     app_.CadMainWindow = reinterpret_cast<WindowHandle>(cad_);
     app_.LocalIniPath = folder_.Path() + "LocalSettings.ini";
     app_.CommonIniPath = folder_.Path() + "CommonSettings.ini";
     app_.LayerFilePath = folder_.Path() + "Layer.bin";
+    app_.SmenuFilePath = folder_.Path() + "Smenu.bin";
+    app_.CommonFolder = folder_.Path();
     app_.AppTitle = "Tolvane";
     app_.TwipsPerPixelX = windows_.desktop.TwipsPerPixelX();
     app_.TwipsPerPixelY = windows_.desktop.TwipsPerPixelY();
@@ -94,14 +124,99 @@ class ToolBoxWindowTest : public ::testing::Test {
   }
 
   HWND ToolBoxHandle() { return later_.ToolBox() ? later_.ToolBox()->Handle() : nullptr; }
+  HWND Child(const wchar_t* className) {
+    return FindWindowExW(ToolBoxHandle(), nullptr, className, nullptr);
+  }
+  // The grids share one row height; the layer grid shows its sixteen rows whole.
+  int RowHeight() {
+    RECT client = {};
+    GetClientRect(Child(L"Tolvane.flxLayer"), &client);
+    return client.bottom / 16;
+  }
 
   testing::TempFolder folder_;
   WinHost windows_;
   testing::FakeComponent component_;
   WinLaterParts later_;
   App app_;
+  PromptedRemoteBody* prompt_ = nullptr;
   HWND cad_ = nullptr;
 };
+
+// A screen menu whose first page holds `lines` from line 1 on, and a second, empty page.
+GridModel ScreenMenuOf(std::initializer_list<GridCell> lines) {
+  GridModel grid = ScreenMenu::InitialGrid();
+  int row = 1;
+  for (const GridCell& line : lines) grid.Cell(row++, kFirstMenuColumn) = line;
+  int page = grid.Columns();
+  grid.SetColumns(page + 1);
+  grid.SetText(0, page, "メニュー2");
+  grid.SetColumnKey(page, "メニュー2");
+  for (row = 1; row < grid.Rows(); ++row) grid.SetData(row, page, kBlankScreenMenuCell);
+  return grid;
+}
+
+// How much ink each of the first `rows` rows of a grid view holds (its darkness summed over its
+// pixels, the background's subtracted), the view asked to paint itself into a picture.
+std::vector<int> InkPerRow(HWND view, int rowHeight, int rows) {
+  RECT client = {};
+  GetClientRect(view, &client);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP picture = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC context = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(context, picture);
+  SendMessageW(view, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(context), PRF_CLIENT);
+  GdiFlush();
+  std::vector<int> ink(rows, 0);
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  auto brightness = [&](int x, int y) {
+    std::uint32_t pixel = pixels[y * client.right + x];
+    return static_cast<int>((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3;
+  };
+  for (int y = 0; y < rows * rowHeight && y < client.bottom; ++y) {
+    // The row's own colour is at its left edge, before the text; its last line separates it.
+    if (y % rowHeight == rowHeight - 1) continue;
+    int background = brightness(0, y - y % rowHeight);
+    for (int x = 0; x < client.right; ++x) {
+      ink[y / rowHeight] += std::max(0, background - brightness(x, y));
+    }
+  }
+  SelectObject(context, old);
+  DeleteDC(context);
+  DeleteObject(picture);
+  return ink;
+}
+
+// The lowest of the buttons showing `text`: the layer tools' drop-down arrows show "▼" too.
+HWND LowestButton(HWND parent, const wchar_t* text) {
+  HWND lowest = nullptr;
+  for (HWND button = FindWindowExW(parent, nullptr, L"BUTTON", text); button;
+       button = FindWindowExW(parent, button, L"BUTTON", text)) {
+    if (!lowest || WindowRect(button).bottom > WindowRect(lowest).bottom) lowest = button;
+  }
+  return lowest;
+}
+
+// Files dropped at a point of the window they are dropped on, as the shell hands them over.
+HDROP DropOf(const std::vector<std::string>& paths, POINT point) {
+  std::wstring names;
+  for (const std::string& path : paths) names += Utf8ToWide(path) + L'\0';
+  names += L'\0';
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->pt = point;
+  drop->fWide = TRUE;
+  std::copy(names.begin(), names.end(), reinterpret_cast<wchar_t*>(drop + 1));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
 
 TEST_F(ToolBoxWindowTest, DocksBesideTheCadOnEitherSideWithTheTabsFacingIt) {
   RECT work = WorkArea();
@@ -218,6 +333,161 @@ TEST_F(ToolBoxWindowTest, TheCommandBoxPostsOnEnterAndEscCancelsInTheCad) {
   }
 }
 
+TEST_F(ToolBoxWindowTest, TheScreenMenuDrawsTheCurrentPageWithHeadingsInBold) {
+  ASSERT_TRUE(SaveGridFile(windows_.files, app_.SmenuFilePath,
+                           ScreenMenuOf({{"作図", "|0|||0|1", true},
+                                         {" 線分", "LINE|0|||0|0", false}})));
+  later_.ShowToolBox(app_);
+  HWND grid = Child(L"Tolvane.flxSmenu");
+  int rowHeight = RowHeight();
+  GridModel& menu = later_.ToolBox()->Menu().Grid();
+  menu.SetRow(0);  // no line highlighted
+
+  std::vector<int> ink = InkPerRow(grid, rowHeight, 3);
+  EXPECT_GT(ink[1], 0);
+  EXPECT_EQ(ink[2], 0);
+  // The heading drawn again as an entry: lighter, nothing else changed.
+  menu.Cell(1, kFirstMenuColumn).bold = false;
+  EXPECT_LT(InkPerRow(grid, rowHeight, 1)[0], ink[0]);
+
+  later_.ChangeScreenMenuPage(app_, "メニュー2");
+  EXPECT_EQ(later_.ToolBox()->Menu().CurrentGroup(), "メニュー2");
+  EXPECT_EQ(InkPerRow(grid, rowHeight, 2), (std::vector<int>{0, 0}));
+  // Back by the first tab of the menu's own strip (the layer palette's comes first).
+  HWND menuTabs = FindWindowExW(ToolBoxHandle(), Child(L"Tolvane.bndTab"), L"Tolvane.bndTab",
+                                nullptr);
+  SendMessageW(menuTabs, WM_LBUTTONUP, 0, MAKELPARAM(4, rowHeight / 2));
+  EXPECT_EQ(later_.ToolBox()->Menu().CurrentGroup(), "メニュー1");
+  EXPECT_GT(InkPerRow(grid, rowHeight, 2)[1], 0);
+}
+
+TEST_F(ToolBoxWindowTest, TheWidestMenuLineOfAnyPageWidensTheWindowUpToHalfTheWorkArea) {
+  ASSERT_TRUE(SaveGridFile(windows_.files, app_.SmenuFilePath, ScreenMenuOf({})));
+  later_.ShowToolBox(app_);
+  ToolBoxWindow& window = *later_.ToolBox();
+  GridModel& menu = window.Menu().Grid();
+  auto width = [&] {
+    RECT box = WindowRect(ToolBoxHandle());
+    EXPECT_EQ(WindowRect(cad_).left, box.right);  // still docked beside the CAD
+    return box.right - box.left;
+  };
+  int narrow = width();
+
+  std::string line = " ";
+  for (int word = 0; word < 4; ++word) line += "寸法線の作成";
+  menu.SetText(7, kFirstMenuColumn + 1, line);  // a page not shown
+  window.ResizeForm();
+  int wide = width();
+  EXPECT_GT(wide, narrow);
+
+  for (int word = 0; word < 40; ++word) line += "寸法線の作成";
+  menu.SetText(7, kFirstMenuColumn + 1, line);
+  window.ResizeForm();
+  RECT work = WorkArea();
+  EXPECT_GT(width(), wide);
+  EXPECT_LT(width(), (work.right - work.left) / 2 + 20);
+}
+
+TEST_F(ToolBoxWindowTest, TheScreenMenuFollowsTheMouseAndScrollsByItsButtonsAndTheWheel) {
+  later_.ShowToolBox(app_);
+  ScreenMenu& menu = later_.ToolBox()->Menu();
+  GridModel& layers = later_.ToolBox()->Palette().Grid();
+  HWND grid = Child(L"Tolvane.flxSmenu");
+  HWND up = LowestButton(ToolBoxHandle(), L"▲");
+  HWND down = LowestButton(ToolBoxHandle(), L"▼");
+  int rowHeight = RowHeight();
+  RECT client = {};
+  GetClientRect(grid, &client);
+  int lastTopRow = kScreenMenuRows - client.bottom / rowHeight;
+  ASSERT_GT(lastTopRow, 4) << "the screen is too high for the menu to scroll";
+  EXPECT_FALSE(IsWindowVisible(up));
+  EXPECT_TRUE(IsWindowVisible(down));
+
+  SendMessageW(down, BM_CLICK, 0, 0);
+  EXPECT_EQ(menu.Grid().TopRow(), lastTopRow);
+  EXPECT_TRUE(IsWindowVisible(up));
+  EXPECT_FALSE(IsWindowVisible(down));
+
+  // The line under the mouse is the menu's current row, and no other grid has one.
+  layers.SetRow(5);
+  SendMessageW(grid, WM_MOUSEMOVE, 0, MAKELPARAM(8, rowHeight + rowHeight / 2));
+  EXPECT_EQ(menu.Grid().Row(), lastTopRow + 1);
+  EXPECT_EQ(layers.Row(), 0);
+
+  SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  EXPECT_LT(menu.Grid().TopRow(), lastTopRow);
+  EXPECT_TRUE(IsWindowVisible(down));
+
+  SendMessageW(up, BM_CLICK, 0, 0);
+  EXPECT_EQ(menu.Grid().TopRow(), 1);
+  EXPECT_FALSE(IsWindowVisible(up));
+}
+
+// Set before a drop: the entry dialog that follows is cancelled as the user would, after the
+// prompt timer has had time to tick a few times, and the prompt readings are noted then.
+struct EntryDialogCancel {
+  const PromptedRemoteBody* prompt = nullptr;
+  int readingsWhenCancelled = -1;
+};
+EntryDialogCancel* entryDialogCancel = nullptr;
+
+void CALLBACK CancelEntryDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = FindWindowW(L"Tolvane.frmSmenuEdit", nullptr);
+  if (!dialog || !IsWindowVisible(dialog)) return;
+  KillTimer(nullptr, timer);
+  entryDialogCancel->readingsWhenCancelled = entryDialogCancel->prompt->readings;
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+TEST_F(ToolBoxWindowTest, AFileDroppedOnALineIsRegisteredWhileThePromptWaitsForTheDialog) {
+  std::string source = folder_.Path() + "図面枠.vbs";
+  ASSERT_TRUE(windows_.files.WriteBytes(source, "MsgBox 1"));
+  app_.settings.TvDetectCommandOption = 1;
+  later_.ShowToolBox(app_);
+  ASSERT_TRUE(test::PumpUntil([&] { return prompt_->readings > 0; }, 2000));
+
+  EntryDialogCancel cancel{prompt_};
+  entryDialogCancel = &cancel;
+  UINT_PTR timer = SetTimer(nullptr, 0, 500, CancelEntryDialog);
+  int readingsBefore = prompt_->readings;
+  int rowHeight = RowHeight();
+  SendMessageW(Child(L"Tolvane.flxSmenu"), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(DropOf({source}, {8, 2 * rowHeight + rowHeight / 2})), 0);
+  KillTimer(nullptr, timer);
+  entryDialogCancel = nullptr;
+  EXPECT_EQ(cancel.readingsWhenCancelled, readingsBefore);
+
+  GridModel& grid = later_.ToolBox()->Menu().Grid();
+  MenuCellFields line = SmenuSplitCellData(grid, 3, kFirstMenuColumn);
+  EXPECT_EQ(grid.Text(3, kFirstMenuColumn), " 図面枠");
+  EXPECT_EQ(line[1], "1");
+  EXPECT_TRUE(std::regex_match(line[2], std::regex(R"([0-9]{12}\.VBS)"))) << line[2];
+  EXPECT_EQ(windows_.files.ReadBytes(app_.CommonFolder + line[2]), "MsgBox 1");
+}
+
+TEST_F(ToolBoxWindowTest, ThePromptsOptionsTakeTheLayerPalettesPlaceAndAClickAnswersThePrompt) {
+  app_.settings.TvDetectCommandOption = 1;
+  later_.ShowToolBox(app_);
+  HWND options = Child(L"Tolvane.flxOption");
+  HWND layers = Child(L"Tolvane.flxLayer");
+  int rowHeight = RowHeight();
+  ASSERT_TRUE(test::PumpUntil([&] { return prompt_->readings > 0; }, 2000));
+  EXPECT_FALSE(IsWindowVisible(options));
+
+  prompt_->line = "円の半径を指定 または [直径(D)/半径(R)]: ";
+  ASSERT_TRUE(test::PumpUntil([&] { return IsWindowVisible(options); }, 2000));
+  EXPECT_FALSE(IsWindowVisible(layers));
+  component_.calls.clear();
+  SendMessageW(options, WM_LBUTTONUP, 0, MAKELPARAM(8, rowHeight + rowHeight / 2));
+  ASSERT_GE(component_.calls.size(), 2u);
+  EXPECT_EQ(component_.calls[0], (testing::RecordedCall{"acPostCommand", {"\"R\""}}));
+  EXPECT_EQ(component_.calls[1].member, "acPostEnter");
+
+  prompt_->line = "コマンド: ";
+  EXPECT_TRUE(test::PumpUntil([&] { return IsWindowVisible(layers); }, 2000));
+  EXPECT_FALSE(IsWindowVisible(options));
+}
+
 // Under Xvfb with TOLVANE_SCREENSHOT_DIR set: the toolbox as the user sees it, to be looked at.
 TEST_F(ToolBoxWindowTest, ScreenshotOfTheToolBox) {
   const char* folder = std::getenv("TOLVANE_SCREENSHOT_DIR");
@@ -232,6 +502,14 @@ TEST_F(ToolBoxWindowTest, ScreenshotOfTheToolBox) {
   grid.SetRow(3);
   palette.InsertGroup(true);
   palette.ChangeGroup("グループ1");
+  GridModel& menu = later_.ToolBox()->Menu().Grid();
+  menu.Cell(1, kFirstMenuColumn) = {"作図", "|0|||0|1", true};
+  menu.Cell(2, kFirstMenuColumn) = {" 線分", "LINE|0|||0|0", false};
+  menu.Cell(3, kFirstMenuColumn) = {" 円", "CIRCLE|0|||0|0", false};
+  menu.Cell(5, kFirstMenuColumn) = {"修正", "|0|||0|1", true};
+  menu.Cell(6, kFirstMenuColumn) = {" 移動", "MOVE|0|||0|0", false};
+  menu.SetRow(2);
+  later_.ToolBox()->ResizeForm();
   HWND toolBox = ToolBoxHandle();
   SetWindowPos(toolBox, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   test::PumpFor(300);
