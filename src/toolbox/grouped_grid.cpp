@@ -40,6 +40,19 @@ void ClearGroupLines(GridModel& grid, int column, const std::string& blankData) 
   for (int row = 1; row < grid.Rows(); ++row) grid.Cell(row, column) = {"", blankData, false};
 }
 
+void InsertGroupLine(GridModel& grid, int column, int row, const std::string& blankData) {
+  for (int line = grid.Rows() - 1; line > row; --line) {
+    grid.Cell(line, column) = grid.Cell(line - 1, column);
+  }
+  grid.Cell(row, column) = {"", blankData, false};
+}
+
+void DeleteGroupLine(GridModel& grid, int column, int row, const std::string& blankData) {
+  int last = grid.Rows() - 1;
+  for (int line = row; line < last; ++line) grid.Cell(line, column) = grid.Cell(line + 1, column);
+  grid.Cell(last, column) = {"", blankData, false};
+}
+
 void InsertGroupColumn(GridModel& grid, int position, const std::string& name,
                        const std::string& blankData) {
   grid.SetColumns(grid.Columns() + 1);

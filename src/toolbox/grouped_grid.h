@@ -24,6 +24,10 @@ bool PressGroupTab(const GridModel& grid, int firstGroupColumn, Band& tabs,
 
 // Every line of a group column emptied: no text, not bold, the blank data value.
 void ClearGroupLines(GridModel& grid, int column, const std::string& blankData);
+// An empty line at `row` of a group, the lines below moving down and the last one dropped.
+void InsertGroupLine(GridModel& grid, int column, int row, const std::string& blankData);
+// The line at `row` taken out, the lines below moving up and an empty last line.
+void DeleteGroupLine(GridModel& grid, int column, int row, const std::string& blankData);
 // A new group of empty lines standing at `position`.
 void InsertGroupColumn(GridModel& grid, int position, const std::string& name,
                        const std::string& blankData);

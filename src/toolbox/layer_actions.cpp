@@ -4,14 +4,13 @@
 #include "cadlink/cad_watch.h"
 #include "core/app.h"
 #include "core/guard.h"
+#include "toolbox/cad_messages.h"
 #include "toolbox/layer_palette.h"
 
 namespace tolvane {
 namespace {
 
 constexpr char kOffPrompts[] = "本当に*|ｵﾌﾟｼｮﾝ*";
-constexpr std::int32_t kWarning = 48;
-constexpr std::int32_t kWarningOkCancel = 49;
 constexpr int kLastGridRow = 16;
 constexpr int kLastGridColumn = 18;
 constexpr int kMoveToolBase = 10000;
@@ -56,24 +55,10 @@ void LayerActions::BuildBands() {
   BuildGroupMenu(bar);
 }
 
-bool LayerActions::Confirm(const std::string& text) {
-  return app_.RemoteBody->acShowMessage(text, kWarningOkCancel, app_.AppTitle) == 1;
-}
-
-void LayerActions::Warn(const std::string& text) {
-  app_.RemoteBody->acShowMessage(text, kWarning, app_.AppTitle);
-}
-
 void LayerActions::ClearSlot(int row, int column) {
   GridModel& grid = palette_.Grid();
   grid.SetText(row, column, "");
   grid.SetData(row, column, kBlankLayerEntry);
-}
-
-void LayerActions::CopySlot(int from, int to, int column) {
-  GridModel& grid = palette_.Grid();
-  grid.SetText(to, column, grid.Text(from, column));
-  grid.SetData(to, column, grid.Data(from, column));
 }
 
 void LayerActions::OnToolClick(const std::string& band, const Tool& tool) {
@@ -158,8 +143,7 @@ void LayerActions::Paste() {
   GridModel& grid = palette_.Grid();
   int row = grid.Row();
   int column = grid.Column();
-  if (!grid.Text(row, column).empty() &&
-      !Confirm("貼り付け先には既にデータが存在します。\r\n内容を上書きしてもよろしいですか？")) {
+  if (!grid.Text(row, column).empty() && !ConfirmInCad(app_, kPasteOverData)) {
     return;
   }
   grid.SetText(row, column, clipboardName_);
@@ -172,13 +156,10 @@ void LayerActions::InsertRow() {
   GridModel& grid = palette_.Grid();
   int column = grid.Column();
   int last = palette_.LastSlot();
-  if (!grid.Text(last, column).empty() &&
-      !Confirm("最終行にはデータが存在します。\r\n"
-               "最終行のデータが消えますが、実行してもよろしいですか？")) {
+  if (!grid.Text(last, column).empty() && !ConfirmInCad(app_, kLastLineHoldsData)) {
     return;
   }
-  for (int row = last; row > grid.Row(); --row) CopySlot(row - 1, row, column);
-  ClearSlot(grid.Row(), column);
+  InsertGroupLine(grid, column, grid.Row(), kBlankLayerEntry);
   palette_.Save();
   view_.ResizeForm();
 }
@@ -186,14 +167,10 @@ void LayerActions::InsertRow() {
 void LayerActions::DeleteRow() {
   GridModel& grid = palette_.Grid();
   int column = grid.Column();
-  int last = palette_.LastSlot();
-  if (!grid.Text(grid.Row(), column).empty() &&
-      !Confirm("選択行にはデータが存在します。\r\n"
-               "選択行のデータが消えますが、実行してもよろしいですか？")) {
+  if (!grid.Text(grid.Row(), column).empty() && !ConfirmInCad(app_, kLineHoldsData)) {
     return;
   }
-  for (int row = grid.Row(); row < last; ++row) CopySlot(row + 1, row, column);
-  ClearSlot(last, column);
+  DeleteGroupLine(grid, column, grid.Row(), kBlankLayerEntry);
   palette_.Save();
   view_.ResizeForm();
 }
@@ -210,7 +187,7 @@ void LayerActions::EditGroupName() {
   if (name.empty() || name == old) return;
   for (int other = kFirstGroupColumn; other <= palette_.LastGroupColumn(); ++other) {
     if (other != column && grid.Text(0, other) == name) {
-      Warn("同じ名称のグループが既に存在します。");
+      WarnInCad(app_, kGroupNameTaken);
       return;
     }
   }
@@ -224,10 +201,10 @@ void LayerActions::DeleteGroup() {
   std::string name = grid.Text(0, column);
   if (name.empty()) return;
   if (grid.Columns() - 1 <= kFirstGroupColumn) {
-    Warn("最後のグループは削除出来ません。");
+    WarnInCad(app_, kLastGroupStays);
     return;
   }
-  if (!Confirm("グループ「" + name + "」を本当に削除してもよろしいですか？")) return;
+  if (!ConfirmInCad(app_, "グループ「" + name + "」を本当に削除してもよろしいですか？")) return;
   palette_.DeleteGroup(column);
   view_.ResizeForm();
 }

@@ -52,10 +52,7 @@ class LayerActions {
 
  private:
   void Dispatch(const std::string& band, const Tool& tool);
-  bool Confirm(const std::string& text);
-  void Warn(const std::string& text);
   void ClearSlot(int row, int column);
-  void CopySlot(int from, int to, int column);
 
   void TurnGroupOn();
   void TurnGroupOff();

@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "core/app.h"
+#include "toolbox/cad_messages.h"
 #include "toolbox/layer_actions.h"
 #include "toolbox/layer_palette.h"
 
@@ -15,8 +16,6 @@ constexpr char kQuote[] = "\"";
 constexpr char kMarkers[] = "一覧表示する画層名を入力|現在の画層:";
 constexpr int kEchoRetries = 100;
 constexpr std::uint32_t kEchoWait = 50;
-constexpr std::int32_t kWarning = 48;
-constexpr std::int32_t kWarningOkCancel = 49;
 constexpr char kFailureHead[] =
     "AutoCADからの画層取得に失敗しました。\r\n連続して発生する場合は作者にお問い合わせ下さい。\r\n\r\n";
 
@@ -82,7 +81,7 @@ std::vector<CadLayerRecord> ParseLayerListing(const std::string& listing,
 }
 
 void LayerImport::ShowFailure(const std::string& detail) {
-  app_.RemoteBody->acShowMessage(kFailureHead + detail, kWarning, app_.AppTitle);
+  WarnInCad(app_, kFailureHead + detail);
 }
 
 void LayerImport::ComponentFailed() {
@@ -227,9 +226,8 @@ void LayerImport::ImportCurrent() {
   int row = grid.Row();
   int column = grid.Column();
   if (!grid.Text(row, column).empty() &&
-      app_.RemoteBody->acShowMessage(
-          "取り込み先には既にデータが存在します。\r\n内容を上書きしてもよろしいですか？",
-          kWarningOkCancel, app_.AppTitle) != 1) {
+      !ConfirmInCad(app_,
+                    "取り込み先には既にデータが存在します。\r\n内容を上書きしてもよろしいですか？")) {
     records_.clear();
     return;
   }

@@ -8,6 +8,7 @@
 #include "macro/run_command.h"
 #include "macro/shell_runner.h"
 #include "tables/popup_menu.h"
+#include "toolbox/cad_messages.h"
 #include "toolbox/file_references.h"
 #include "toolbox/grouped_grid.h"
 #include "toolbox/toolbox.h"
@@ -15,8 +16,6 @@
 namespace tolvane {
 namespace {
 
-constexpr std::int32_t kWarning = 48;
-constexpr std::int32_t kWarningOkCancel = 49;
 constexpr int kMoveToolBase = 3999;
 constexpr int kLastLine = kScreenMenuRows - 1;
 constexpr std::int32_t kScriptIdleReadings = 3;
@@ -61,14 +60,6 @@ void ScreenMenuActions::BuildBands() {
             {"LineInsert", "行挿入"},
             {"LineDelete", "行削除"}});
   BuildGroupMenu(bar);
-}
-
-bool ScreenMenuActions::Confirm(const std::string& text) {
-  return app_.RemoteBody->acShowMessage(text, kWarningOkCancel, app_.AppTitle) == 1;
-}
-
-void ScreenMenuActions::Warn(const std::string& text) {
-  app_.RemoteBody->acShowMessage(text, kWarning, app_.AppTitle);
 }
 
 int ScreenMenuActions::ShownColumn() const { return menu_.Grid().Column(); }
@@ -272,8 +263,7 @@ void ScreenMenuActions::Paste() {
   GridModel& grid = menu_.Grid();
   int row = grid.Row();
   int column = ShownColumn();
-  if (!grid.Text(row, column).empty() &&
-      !Confirm("貼り付け先には既にデータが存在します。\r\n内容を上書きしてもよろしいですか？")) {
+  if (!grid.Text(row, column).empty() && !ConfirmInCad(app_, kPasteOverData)) {
     return;
   }
   RemoveRegisteredFile(row, column);
@@ -320,29 +310,22 @@ void ScreenMenuActions::InsertLine() {
   GridModel& grid = menu_.Grid();
   int column = ShownColumn();
   int last = grid.Rows() - 1;
-  if (!grid.Text(last, column).empty() &&
-      !Confirm("最終行にはデータが存在します。\r\n"
-               "最終行のデータが消えますが、実行してもよろしいですか？")) {
+  if (!grid.Text(last, column).empty() && !ConfirmInCad(app_, kLastLineHoldsData)) {
     return;
   }
   RemoveRegisteredFile(last, column);
-  for (int row = last; row > grid.Row(); --row) grid.Cell(row, column) = grid.Cell(row - 1, column);
-  ClearLine(grid.Row(), column);
+  InsertGroupLine(grid, column, grid.Row(), kBlankScreenMenuCell);
   SaveAndLayOut();
 }
 
 void ScreenMenuActions::DeleteLine() {
   GridModel& grid = menu_.Grid();
   int column = ShownColumn();
-  int last = grid.Rows() - 1;
-  if (!grid.Text(grid.Row(), column).empty() &&
-      !Confirm("選択行にはデータが存在します。\r\n"
-               "選択行のデータが消えますが、実行してもよろしいですか？")) {
+  if (!grid.Text(grid.Row(), column).empty() && !ConfirmInCad(app_, kLineHoldsData)) {
     return;
   }
   RemoveRegisteredFile(grid.Row(), column);
-  for (int row = grid.Row(); row < last; ++row) grid.Cell(row, column) = grid.Cell(row + 1, column);
-  ClearLine(last, column);
+  DeleteGroupLine(grid, column, grid.Row(), kBlankScreenMenuCell);
   SaveAndLayOut();
 }
 
@@ -369,7 +352,7 @@ void ScreenMenuActions::EditGroupName() {
   if (name.empty() || name == old) return;
   for (int other = kFirstMenuColumn; other < grid.Columns(); ++other) {
     if (other != column && grid.Text(0, other) == name) {
-      Warn("同じ名称のグループが既に存在します。");
+      WarnInCad(app_, kGroupNameTaken);
       return;
     }
   }
@@ -388,11 +371,11 @@ void ScreenMenuActions::DeleteGroup() {
   int column = ShownColumn();
   std::string name = grid.Text(0, column);
   if (grid.Columns() - 1 <= kFirstMenuColumn) {
-    Warn("最後のグループは削除出来ません。");
+    WarnInCad(app_, kLastGroupStays);
     return;
   }
-  if (!Confirm("グループ「" + name + "」を本当に削除してもよろしいですか？\r\n" +
-               "※登録ファイルも一緒に削除されます。")) {
+  if (!ConfirmInCad(app_, "グループ「" + name + "」を本当に削除してもよろしいですか？\r\n" +
+                              "※登録ファイルも一緒に削除されます。")) {
     return;
   }
   ForEachLine([&](MenuCellFields& line) {
@@ -449,7 +432,8 @@ void ScreenMenuActions::RegisterDroppedFile(const std::string& path, int row, in
     return;
   }
   if (!grid.Text(row, column).empty() &&
-      !Confirm("ドロップ先には既にデータが存在します。\r\n上書きしてもよろしいですか？")) {
+      !ConfirmInCad(app_,
+                    "ドロップ先には既にデータが存在します。\r\n上書きしてもよろしいですか？")) {
     return;
   }
   MenuCellFields line = SmenuSplitCellData(grid, row, column);
@@ -466,6 +450,8 @@ void ScreenMenuActions::RegisterDroppedFile(const std::string& path, int row, in
   ActivateCad(app_);
 }
 
-std::string ScreenMenuActions::ClipFilePath() const { return app_.TempFolder + kScreenMenuClipFile; }
+std::string ScreenMenuActions::ClipFilePath() const {
+  return app_.TempFolder + kScreenMenuClipFile;
+}
 
 }  // namespace tolvane

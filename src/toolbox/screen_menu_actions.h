@@ -68,8 +68,6 @@ class ScreenMenuActions {
  private:
   void Dispatch(const std::string& band, const Tool& tool);
   void PopUp(const std::string& band);
-  bool Confirm(const std::string& text);
-  void Warn(const std::string& text);
   int ShownColumn() const;
   std::string ClipFilePath() const;
   void RemoveRegisteredFile(int row, int column);

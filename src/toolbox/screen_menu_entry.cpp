@@ -5,7 +5,7 @@
 #include "core/app.h"
 #include "core/guard.h"
 #include "macro/shell_runner.h"
-#include "platform/ui.h"
+#include "toolbox/cad_messages.h"
 #include "toolbox/screen_menu.h"
 
 namespace tolvane {
@@ -108,7 +108,7 @@ bool ScreenMenuEntry::Ok() {
   if (!OkEnabled()) return false;
   std::string name = Trim(fields_.name);
   if (InStr(name, "|") > 0) {
-    HiddenDuring([&] { app_.RemoteBody->acShowMessage(kPipeInName, mb::kExclamation, app_.AppTitle); });
+    HiddenDuring([&] { WarnInCad(app_, kPipeInName); });
     view_.FocusName();
     return false;
   }
