@@ -13,8 +13,7 @@ namespace {
 constexpr std::int32_t kActivationTimeOut = 500;
 
 void StartCadOnce(App& app) {
-  std::string executable = app.settings.TvAcadExePath;
-  if (executable.empty()) executable = FindCadExecutable(app);
+  std::string executable = CadExecutable(app);
   if (executable.empty()) return;
   ShellOpenFile(app, GetShortPath(app.host.shell, executable), kShowNormal, "open");
 }

@@ -88,8 +88,7 @@ Then OpenDialog(App& app, const std::string& tool) {
 }
 
 Then OpenBatch(App& app) {
-  std::string executable = app.settings.TvAcadExePath;
-  if (executable.empty()) executable = FindCadExecutable(app);
+  std::string executable = CadExecutable(app);
   if (executable.empty() || UCase(Right(executable, 4)) != ".EXE") {
     app.host.ui.MessageBox(
         "AutoCAD実行ファイルへのパスが設定されていません。\r\n"

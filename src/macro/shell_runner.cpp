@@ -48,4 +48,9 @@ std::string FindCadExecutable(App& app) {
   return result > kShellSuccessAbove ? UpToNul(executable) : std::string();
 }
 
+std::string CadExecutable(App& app) {
+  const std::string& configured = app.settings.TvAcadExePath;
+  return configured.empty() ? FindCadExecutable(app) : configured;
+}
+
 }  // namespace tolvane

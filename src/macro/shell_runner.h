@@ -21,5 +21,8 @@ void ShellOpenFile(App& app, const std::string& path, int showCommand, const std
 std::string GetShortPath(Shell& shell, const std::string& path);
 // The program associated with ".dwg" files, or empty text.
 std::string FindCadExecutable(App& app);
+// The CAD's executable as configured ("TvAcadExePath") or, when none is, the program associated
+// with drawing files; empty text when neither is known.
+std::string CadExecutable(App& app);
 
 }  // namespace tolvane

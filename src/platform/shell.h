@@ -1,6 +1,7 @@
 // The Windows shell: verbs on files and URLs, associations, short paths, starting programs.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/types.h"
@@ -23,6 +24,12 @@ class Shell {
   virtual WindowHandle DesktopWindow() = 0;
   // Starts a command line as a new process in a normal window with focus; false when it failed.
   virtual bool StartProcess(const std::string& commandLine) = 0;
+  // Starts a command line as a new process, its window shown with `showCommand` and given the
+  // focus, calls `started`, and returns when that process has ended; this program's windows go on
+  // answering meanwhile. False when it could not be started. A process that cannot be queried is
+  // not waited for.
+  virtual bool RunProcessToEnd(const std::string& commandLine, int showCommand,
+                               const std::function<void()>& started) = 0;
 };
 
 }  // namespace tolvane

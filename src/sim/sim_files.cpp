@@ -83,8 +83,10 @@ bool SimFiles::WriteBytes(const std::string& path, const std::string& bytes) {
   }
   std::error_code error;
   fs::rename(temporary, mapped, error);
-  if (error) fs::remove(temporary, error);
-  return !error;
+  if (!error) return true;
+  std::error_code ignored;
+  fs::remove(temporary, ignored);
+  return false;
 }
 
 bool SimFiles::Remove(const std::string& path) {

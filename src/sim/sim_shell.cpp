@@ -34,4 +34,12 @@ bool SimShell::StartProcess(const std::string& commandLine) {
   return startSucceeds_;
 }
 
+bool SimShell::RunProcessToEnd(const std::string& commandLine, int,
+                               const std::function<void()>& started) {
+  if (!StartProcess(commandLine)) return false;
+  started();
+  if (whileRunning_) whileRunning_(commandLine);
+  return true;
+}
+
 }  // namespace tolvane::sim

@@ -2,6 +2,7 @@
 // Short paths are the paths themselves (the simulated disk has no 8.3 names), empty when missing.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -28,8 +29,14 @@ class SimShell : public Shell {
   // The program FindExecutable answers for every file; empty: no association.
   void SetDrawingProgram(std::string program) { drawingProgram_ = std::move(program); }
   void SetStartSucceeds(bool succeeds) { startSucceeds_ = succeeds; }
+  // What happens while a process started by RunProcessToEnd runs; the process ends when it
+  // returns (at once when none is set).
+  void SetWhileRunning(std::function<void(const std::string& commandLine)> whileRunning) {
+    whileRunning_ = std::move(whileRunning);
+  }
 
   const std::vector<ShellRequest>& Requests() const { return requests_; }
+  // The command lines of every process started, waited for or not.
   const std::vector<std::string>& Started() const { return started_; }
 
   long Execute(WindowHandle owner, const std::string& verb, const std::string& file,
@@ -40,12 +47,15 @@ class SimShell : public Shell {
                       std::string& executable) override;
   WindowHandle DesktopWindow() override { return kDesktopWindow; }
   bool StartProcess(const std::string& commandLine) override;
+  bool RunProcessToEnd(const std::string& commandLine, int showCommand,
+                       const std::function<void()>& started) override;
 
  private:
   Files& files_;
   std::map<std::string, long> verbResults_;
   std::string drawingProgram_;
   bool startSucceeds_ = true;
+  std::function<void(const std::string&)> whileRunning_;
   std::vector<ShellRequest> requests_;
   std::vector<std::string> started_;
 };

@@ -17,6 +17,9 @@ class CadWindows : private CadWindowControl {
  public:
   CadWindows(sim::SimCad& cad, int showCommand);
 
+  // Redraws what shows the CAD, after input that came from elsewhere than its windows.
+  void Refresh();
+
  private:
   std::uintptr_t TextWindow() const override;
   void Activate() override;
@@ -24,8 +27,6 @@ class CadWindows : private CadWindowControl {
   void Restore() override;
   void Maximise() override;
   void NextDrawing() override;
-
-  void Refresh();
 
   CadMainWindow main_;
   CommandLineArea commandLine_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "win32/dropped_files.h"
 #include "win32/wide_text.h"
 
 namespace tolvane {
@@ -147,15 +148,7 @@ void GridView::OnWheel(int delta) {
 void GridView::OnDrop(HDROP drop) {
   POINT point = {};
   DragQueryPoint(drop, &point);
-  UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-  std::vector<std::string> paths;
-  for (UINT index = 0; index < count; ++index) {
-    UINT length = DragQueryFileW(drop, index, nullptr, 0);
-    std::wstring path(length + 1, L'\0');
-    DragQueryFileW(drop, index, path.data(), length + 1);
-    path.resize(length);
-    paths.push_back(WideToUtf8(path));
-  }
+  std::vector<std::string> paths = DroppedPaths(drop);
   // Released before the drop is acted on, which may show dialogs for a while.
   DragFinish(drop);
   int row = -1;

@@ -1,6 +1,7 @@
 #include "win32/modal_dialog.h"
 
 #include "win32/child_controls.h"
+#include "win32/modal_loop.h"
 #include "win32/ui_font.h"
 #include "win32/wide_text.h"
 
@@ -48,21 +49,7 @@ int ModalDialog::RunModal(HWND owner) {
                work.left + (work.right - work.left - (window.right - window.left)) / 2,
                work.top + (work.bottom - work.top - (window.bottom - window.top)) / 2, 0, 0,
                SWP_NOSIZE);
-  if (owner) EnableWindow(owner, FALSE);
-  ShowWindow(Handle(), SW_SHOW);
-  SetForegroundWindow(Handle());
-  HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE);
-  SetFocus(first ? first : Handle());
-  MSG message = {};
-  while (!ended_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    // Tab, Enter and Esc as in any dialog.
-    if (IsDialogMessageW(Handle(), &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
-  if (owner) EnableWindow(owner, TRUE);
-  ShowWindow(Handle(), SW_HIDE);
+  RunModalLoop(Handle(), owner, GetNextDlgTabItem(Handle(), nullptr, FALSE), ended_);
   return result_;
 }
 

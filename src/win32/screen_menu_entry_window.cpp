@@ -1,11 +1,8 @@
 #include "win32/screen_menu_entry_window.h"
 
-#include <commdlg.h>
-
-#include <algorithm>
-
 #include "core/app.h"
 #include "win32/child_controls.h"
+#include "win32/file_open_dialog.h"
 #include "win32/wide_text.h"
 
 namespace tolvane {
@@ -29,7 +26,6 @@ constexpr DWORD kHelpStyle = WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY
 
 constexpr char kFileDialogTitle[] = "ファイルを選択";
 constexpr char kFileFilter[] = "VBScriptファイル (*.VBS)|*.VBS|すべてのファイル (*.*)|*.*";
-constexpr DWORD kLongestPath = 32768;
 
 bool Checked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
@@ -148,23 +144,7 @@ void ScreenMenuEntryWindow::OnCommand(int id, int notification) {
 }
 
 std::optional<std::string> ScreenMenuEntryWindow::ChooseFile() {
-  // The filter's pairs and its end are marked by NULs.
-  std::wstring filter = Utf8ToWide(kFileFilter);
-  std::replace(filter.begin(), filter.end(), L'|', L'\0');
-  filter.push_back(L'\0');
-  std::wstring title = Utf8ToWide(kFileDialogTitle);
-  std::wstring path(kLongestPath, L'\0');
-  OPENFILENAMEW dialog = {};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = Handle();
-  dialog.lpstrFilter = filter.c_str();
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = path.data();
-  dialog.nMaxFile = kLongestPath;
-  dialog.lpstrTitle = title.c_str();
-  dialog.Flags = OFN_HIDEREADONLY;
-  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
-  return WideToUtf8(path.c_str());
+  return ChooseOpenFile(Handle(), {kFileDialogTitle, kFileFilter, "", false});
 }
 
 void ScreenMenuEntryWindow::Hide() { ShowWindow(Handle(), SW_HIDE); }

@@ -1,7 +1,11 @@
 #include "win32/win_later_parts.h"
 
 #include "core/app.h"
+#include "win32/batch_window.h"
+#include "win32/editor_select_window.h"
 #include "win32/key_map_window.h"
+#include "win32/properties_window.h"
+#include "win32/table_editor_windows.h"
 #include "win32/toolbox_window.h"
 
 namespace tolvane {
@@ -12,6 +16,36 @@ WinLaterParts::~WinLaterParts() = default;
 void WinLaterParts::RunKeyMapLearning(App& app) {
   KeyMapWindow window(app);
   window.RunModal(nullptr);
+}
+
+void WinLaterParts::OpenSurgeKeyEditor(App& app) {
+  SurgeKeyEditorWindow window(app);
+  window.Run();
+}
+
+void WinLaterParts::OpenShortCmdEditor(App& app) {
+  ShortCmdEditorWindow window(app);
+  window.Run();
+}
+
+bool WinLaterParts::OpenPopupEditor(App& app) {
+  PopupEditorWindow window(app);
+  return window.Run();
+}
+
+bool WinLaterParts::OpenBatch(App& app) {
+  BatchWindow window(app);
+  return window.RunModal(nullptr);
+}
+
+void WinLaterParts::OpenProperties(App& app, int tab) {
+  PropertiesWindow window(app, tab);
+  window.Run(nullptr);
+}
+
+void WinLaterParts::ChooseScriptEditor(App& app) {
+  EditorSelectWindow window(app);
+  window.Run(nullptr);
 }
 
 ToolBoxWindow* WinLaterParts::ToolBox() {

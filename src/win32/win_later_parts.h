@@ -1,5 +1,5 @@
-// The other subsystems' steps as the Windows host has them so far: the key-map learning and the
-// toolbox window.
+// The other subsystems' steps as the Windows host has them so far: the key-map learning, the
+// batch window and the toolbox window.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,12 @@ class WinLaterParts : public LaterParts {
   ~WinLaterParts() override;
 
   void RunKeyMapLearning(App& app) override;
+  void OpenSurgeKeyEditor(App& app) override;
+  void OpenShortCmdEditor(App& app) override;
+  bool OpenPopupEditor(App& app) override;
+  bool OpenBatch(App& app) override;
+  void OpenProperties(App& app, int tab) override;
+  void ChooseScriptEditor(App& app) override;
 
   bool ToolBoxOpen(App& app) override;
   void ShowToolBox(App& app) override;

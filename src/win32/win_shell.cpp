@@ -3,8 +3,10 @@
 #include "win32/windows_api.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/codepage.h"
+#include "win32/wide_text.h"
 #include "win32/win_handle.h"
 
 namespace tolvane {
@@ -12,6 +14,21 @@ namespace {
 
 // FindExecutable writes up to MAX_PATH characters whatever it is told; this leaves room to spare.
 constexpr DWORD kExecutableBufferSize = 516;
+
+// Handles the messages that have arrived; false once the program is asked to quit, the request
+// posted again for the message loop that owns it.
+bool PumpMessages() {
+  MSG message = {};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return false;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -58,6 +75,31 @@ bool WinShell::StartProcess(const std::string& commandLine) {
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  return true;
+}
+
+bool WinShell::RunProcessToEnd(const std::string& commandLine, int showCommand,
+                               const std::function<void()>& started) {
+  std::wstring mutableLine = Utf8ToWide(commandLine);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(showCommand);
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessW(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    return false;
+  }
+  CloseHandle(process.hThread);
+  std::unique_ptr<void, decltype(&CloseHandle)> owned(process.hProcess, &CloseHandle);
+  started();
+  DWORD exitCode = 0;
+  // A process whose state cannot be read is not waited for.
+  if (!GetExitCodeProcess(process.hProcess, &exitCode)) return true;
+  while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, INFINITE, QS_ALLINPUT) ==
+             WAIT_OBJECT_0 + 1 &&
+         PumpMessages()) {
+  }
   return true;
 }
 

@@ -15,6 +15,8 @@ class WinShell : public Shell {
                       std::string& executable) override;
   WindowHandle DesktopWindow() override;
   bool StartProcess(const std::string& commandLine) override;
+  bool RunProcessToEnd(const std::string& commandLine, int showCommand,
+                       const std::function<void()>& started) override;
 };
 
 }  // namespace tolvane

@@ -7,11 +7,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
+#include "base/codepage.h"
 #include "e2e/tolvane_process.h"
+#include "tests/win32/file_drop.h"
 #include "tests/win32/standin_cad_process.h"
+#include "win32/wide_text.h"
+#include "win32/win_process.h"
 
 namespace tolvane::e2e {
 namespace {
@@ -304,6 +310,66 @@ TEST_F(EndToEndTest, WalkThrough) {
   std::FILE* signal = std::fopen(ready, "w");
   if (signal) std::fclose(signal);
   Sleep(5000);
+}
+
+// Files dropped on a window of another process. A drop is memory of the process it is handed to,
+// so it is built there, at a fixed place that the system's drop functions take as it is; the
+// receiver releases it when done.
+bool PostDrop(HWND window, const std::vector<std::string>& paths) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return false;
+  HDROP local = test::DropOf(paths);
+  SIZE_T size = GlobalSize(local);
+  void* remote = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  bool written = remote && WriteProcessMemory(process, remote, GlobalLock(local), size, nullptr);
+  GlobalUnlock(local);
+  GlobalFree(local);
+  CloseHandle(process);
+  return written && PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+}
+
+// The whole road of a batch run: the tray menu's "連続処理" opens the batch window, drawings
+// dropped on it make the script, and a fresh stand-in CAD started with "/b" and the script's short
+// path runs it to its "QUIT"; the window closes once that CAD has ended. The stand-in writes its
+// command line's history where TOLVANE_STANDIN_TRANSCRIPT says, as it is gone when it is checked.
+TEST_F(EndToEndTest, ABatchDroppedOnTheBatchWindowRunsInAFreshCadThatQuits) {
+  std::string transcript = WinProcess().ExecutableFolder() + "batch-transcript.txt";
+  DeleteFileW(Utf8ToWide(transcript).c_str());
+  SetEnvironmentVariableW(L"TOLVANE_STANDIN_TRANSCRIPT", Utf8ToWide(transcript).c_str());
+  tolvane_.SetLocal("Properties", "TvAcadExePath",
+                    WinProcess().ExecutableFolder() + "standin_cad.exe");
+  tolvane_.SetCommon("Properties", "TvLastUsedBatch", "画層");
+  tolvane_.WriteBatchFile("画層.TXT",
+                          "; 図面ごとに画層を作る\r\n[REPEAT]\r\n-LAYER M $FN-$FI \r\n"
+                          "[END REPEAT]\r\nQUIT\r\n");
+  StartLinked();
+
+  // The tray icon pressed, and the menu's seventh entry chosen as a user does with the keys.
+  PostMessageW(FindWindowW(L"Tolvane.Tray", nullptr), WM_USER + 1, 1, WM_LBUTTONDOWN);
+  ASSERT_TRUE(WaitFor([] { return FindWindowW(L"#32768", nullptr) != nullptr; }, 5000));
+  for (int entry = 0; entry < 7; ++entry) SendKey(VK_DOWN);
+  SendKey(VK_RETURN);
+  HWND batch = nullptr;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        batch = FindWindowW(L"Tolvane.frmBatch", nullptr);
+        return batch && IsWindowVisible(batch);
+      },
+      5000));
+
+  ASSERT_TRUE(PostDrop(batch, {"C:\\図面\\平面.dwg", "C:\\図面\\立面.dwg"}));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(batch); }, 20000))
+      << "the batch window did not close after the CAD";
+  SetEnvironmentVariableW(L"TOLVANE_STANDIN_TRANSCRIPT", nullptr);
+
+  EXPECT_EQ(Cp932ToUtf8(tolvane_.ReadFile("Temporary\\Tolvane.scr")),
+            "-LAYER M 平面-1 \r\n-LAYER M 立面-2 \r\nQUIT\r\n");
+  std::ifstream file(Utf8ToWide(transcript).c_str(), std::ios::binary);
+  std::string history((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(history.find("平面-1"), std::string::npos) << history;
+  EXPECT_NE(history.find("立面-2"), std::string::npos) << history;
 }
 
 }  // namespace

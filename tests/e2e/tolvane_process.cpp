@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include "base/codepage.h"
 
 #include "toolbox/grid_file.h"
 #include "toolbox/layer_palette.h"
@@ -55,6 +58,24 @@ void TolvaneProcess::SetCommon(const std::string& section, const std::string& ke
   fs::path file = fs::path(folder_) / L"CommonFiles" / L"CommonSettings.ini";
   WritePrivateProfileStringW(Utf8ToWide(section).c_str(), Utf8ToWide(key).c_str(),
                              Utf8ToWide(value).c_str(), file.c_str());
+}
+
+void TolvaneProcess::SetLocal(const std::string& section, const std::string& key,
+                              const std::string& value) {
+  fs::path file = fs::path(folder_) / L"LocalFiles" / L"LocalSettings.ini";
+  WritePrivateProfileStringW(Utf8ToWide(section).c_str(), Utf8ToWide(key).c_str(),
+                             Utf8ToWide(value).c_str(), file.c_str());
+}
+
+void TolvaneProcess::WriteBatchFile(const std::string& name, const std::string& text) {
+  fs::path folder = fs::path(folder_) / L"CommonFiles" / L"Batch";
+  fs::create_directories(folder);
+  std::ofstream(folder / Utf8ToWide(name), std::ios::binary) << Utf8ToCp932(text);
+}
+
+std::string TolvaneProcess::ReadFile(const std::string& relativePath) const {
+  std::ifstream file(fs::path(folder_) / Utf8ToWide(relativePath), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 void TolvaneProcess::WriteLayerEntry(const std::string& name, const std::string& properties) {

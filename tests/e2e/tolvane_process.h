@@ -19,6 +19,12 @@ class TolvaneProcess {
 
   // A key of "CommonSettings.ini" set before the start.
   void SetCommon(const std::string& section, const std::string& key, const std::string& value);
+  // A key of "LocalSettings.ini" set before the start.
+  void SetLocal(const std::string& section, const std::string& key, const std::string& value);
+  // A batch file in "CommonFiles\Batch", its text stored in CP932.
+  void WriteBatchFile(const std::string& name, const std::string& text);
+  // A file of the program's folder, as the program left it.
+  std::string ReadFile(const std::string& relativePath) const;
   // "Layer.bin" with one entry in slot 1 of the first group.
   void WriteLayerEntry(const std::string& name, const std::string& properties);
   // "Smenu.bin" with one line, line 1 of the first page.

@@ -10,13 +10,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 
 #include "core/app.h"
 #include "core/tray_menu.h"
 #include "tests/win32/fake_component.h"
+#include "tests/win32/file_drop.h"
 #include "tests/win32/message_pump.h"
+#include "tests/win32/screenshot.h"
 #include "tests/win32/temp_folder.h"
 #include "win32/win_host.h"
 #include "toolbox/grid_file.h"
@@ -44,40 +45,6 @@ RECT WorkArea() {
   RECT work = {};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   return work;
-}
-
-// The window as it shows on the screen, as a 24-bit picture.
-void SaveScreenshot(HWND window, const std::string& path) {
-  RECT rect = WindowRect(window);
-  int width = rect.right - rect.left;
-  int height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFOHEADER info = {};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  int stride = (width * 3 + 3) & ~3;
-  std::string pixels(static_cast<size_t>(stride) * height, '\0');
-  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
-            DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  BITMAPFILEHEADER file = {};
-  file.bfType = 0x4D42;  // "BM"
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof file);
-  out.write(reinterpret_cast<const char*>(&info), sizeof info);
-  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
 }
 
 // The CAD's prompt line as the test sets it, read without a call to the component; every other
@@ -201,21 +168,6 @@ HWND LowestButton(HWND parent, const wchar_t* text) {
     if (!lowest || WindowRect(button).bottom > WindowRect(lowest).bottom) lowest = button;
   }
   return lowest;
-}
-
-// Files dropped at a point of the window they are dropped on, as the shell hands them over.
-HDROP DropOf(const std::vector<std::string>& paths, POINT point) {
-  std::wstring names;
-  for (const std::string& path : paths) names += Utf8ToWide(path) + L'\0';
-  names += L'\0';
-  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
-  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->pt = point;
-  drop->fWide = TRUE;
-  std::copy(names.begin(), names.end(), reinterpret_cast<wchar_t*>(drop + 1));
-  GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
 }
 
 TEST_F(ToolBoxWindowTest, DocksBesideTheCadOnEitherSideWithTheTabsFacingIt) {
@@ -452,7 +404,7 @@ TEST_F(ToolBoxWindowTest, AFileDroppedOnALineIsRegisteredWhileThePromptWaitsForT
   int readingsBefore = prompt_->readings;
   int rowHeight = RowHeight();
   SendMessageW(Child(L"Tolvane.flxSmenu"), WM_DROPFILES,
-               reinterpret_cast<WPARAM>(DropOf({source}, {8, 2 * rowHeight + rowHeight / 2})), 0);
+               reinterpret_cast<WPARAM>(test::DropOf({source}, {8, 2 * rowHeight + rowHeight / 2})), 0);
   KillTimer(nullptr, timer);
   entryDialogCancel = nullptr;
   EXPECT_EQ(cancel.readingsWhenCancelled, readingsBefore);
@@ -513,7 +465,7 @@ TEST_F(ToolBoxWindowTest, ScreenshotOfTheToolBox) {
   HWND toolBox = ToolBoxHandle();
   SetWindowPos(toolBox, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   test::PumpFor(300);
-  SaveScreenshot(toolBox, std::string(folder) + "\\toolbox.bmp");
+  test::SaveScreenshot(toolBox, std::string(folder) + "\\toolbox.bmp");
 }
 
 TEST(LayerEditWindow, OpensOnTheSlotAndWritesTheBoxesBackOnOk) {

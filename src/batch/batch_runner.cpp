@@ -1,0 +1,146 @@
+#include "batch/batch_runner.h"
+
+#include <memory>
+
+#include "base/codepage.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "batch/batch_file.h"
+#include "batch/batch_script.h"
+#include "cadlink/cad_watch.h"
+#include "core/app.h"
+#include "core/messages.h"
+#include "macro/shell_runner.h"
+
+namespace tolvane {
+namespace {
+
+constexpr char kScriptFile[] = "Tolvane.scr";
+constexpr char kVbScriptFile[] = "Tolvane.vbs";
+constexpr char kCloseRunningCads[] =
+    "このタイプの連続処理は実行する前に起動中のAutoCADをすべて終了させる必要があります。\r\n"
+    "起動中のAutoCADを終了させてから「OK」をクリックして下さい。";
+
+}  // namespace
+
+BatchRunner::BatchRunner(App& app, BatchView& view) : app_(app), view_(view) {}
+
+std::string BatchRunner::BatchFolder() const { return app_.CommonFolder + "Batch\\"; }
+
+void BatchRunner::Warn(const std::string& text) {
+  app_.host.ui.MessageBox(text, app_.AppTitle, mb::kExclamation);
+}
+
+void BatchRunner::Open() {
+  std::string& lastUsed = app_.settings.TvLastUsedBatch;
+  app_.ini.ReadIni(kPropertiesSection, "TvLastUsedBatch", lastUsed);
+  std::vector<std::string> names;
+  for (const std::string& file : app_.host.files.List(BatchFolder(), "*.TXT")) {
+    long dot = InStrRev(file, ".");
+    names.push_back(UCase(dot > 0 ? Left(file, dot - 1) : file));
+  }
+  names = SortedAsListBox(std::move(names));
+  int selected = names.empty() ? -1 : 0;
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    if (names[index] == UCase(lastUsed)) {
+      selected = static_cast<int>(index);
+      break;
+    }
+  }
+  view_.ShowBatchNames(names, selected);
+  view_.SetInfo(names.empty() ? kBatchNoFiles : kBatchDropHere);
+  view_.AcceptDrops(!names.empty());
+}
+
+void BatchRunner::Edit(const std::string& name) {
+  if (name.empty()) return;
+  ShellOpenFile(app_, BatchFolder() + name + ".TXT", kShowNormal, "open");
+}
+
+void BatchRunner::Explore() {
+  ShellOpenFile(app_, BatchFolder(), kShowNormal, "open");
+  view_.Close();
+}
+
+void BatchRunner::Run(const std::string& name, const std::vector<std::string>& drawings) {
+  view_.SetEnabled(false);
+  RunEnd end = RunEnd::Idle;
+  try {
+    end = RunSteps(name, drawings);
+  } catch (...) {
+    // A failing component call abandons the run, and the window takes drops again.
+    view_.SetEnabled(true);
+    throw;
+  }
+  if (end == RunEnd::CloseWindow) {
+    view_.Close();
+  } else {
+    view_.SetEnabled(true);
+  }
+}
+
+BatchRunner::RunEnd BatchRunner::RunSteps(const std::string& name,
+                                          const std::vector<std::string>& drawings) {
+  app_.settings.TvLastUsedBatch = name;
+  app_.ini.WriteIni(kPropertiesSection, "TvLastUsedBatch", name);
+  std::optional<BatchFile> batch = ReadBatchFile(app_.host.files, BatchFolder() + name + ".TXT");
+  if (!batch) {
+    Warn("バッチファイル「" + name + "」を読み込めません。");
+    return RunEnd::Idle;
+  }
+  std::string outputFolder;
+  if (NeedsOutputFolder(*batch)) {
+    std::optional<std::string> chosen = view_.ChooseOutputFolder();
+    if (!chosen) return RunEnd::Idle;
+    outputFolder = EnsureTrailingBackslash(*chosen);
+  }
+  if (batch->vbscript && !debug_ && !RunningCadsClosed()) return RunEnd::CloseWindow;
+
+  // A VBScript batch starts the CAD with an empty script; its own script drives the CAD.
+  std::string script = app_.TempFolder + kScriptFile;
+  std::string output = batch->vbscript ? app_.TempFolder + kVbScriptFile : script;
+  if (batch->vbscript && !WriteText(script, "")) return RunEnd::Idle;
+  if (!WriteText(output, ComposeBatchScript(*batch, drawings, outputFolder))) return RunEnd::Idle;
+  if (debug_) {
+    ShellOpenFile(app_, output, kShowNormal, "edit");
+    return RunEnd::Idle;
+  }
+  return StartCad(*batch);
+}
+
+bool BatchRunner::RunningCadsClosed() {
+  DestroyAcad(app_);
+  std::unique_ptr<RemoteBody> probe = app_.host.remoteBodies.Create(messages::kComponentProgId);
+  while (probe->Connect(false)) {
+    int answer =
+        app_.host.ui.MessageBox(kCloseRunningCads, app_.AppTitle, mb::kOkCancel | mb::kExclamation);
+    if (answer != mb::kOk) return false;
+  }
+  return true;
+}
+
+bool BatchRunner::WriteText(const std::string& path, const std::string& text) {
+  if (app_.host.files.WriteBytes(path, Utf8ToCp932(text))) return true;
+  // Left as it was, the previous run's script would be run on the wrong drawings.
+  Warn("ファイル「" + path + "」を書き込めません。");
+  return false;
+}
+
+BatchRunner::RunEnd BatchRunner::StartCad(const BatchFile& batch) {
+  view_.SetInfo(kBatchStartingCad);
+  Shell& shell = app_.host.shell;
+  std::string executable = CadExecutable(app_);
+  std::string commandLine =
+      GetShortPath(shell, executable) + " /b " + GetShortPath(shell, app_.TempFolder + kScriptFile);
+  bool started = shell.RunProcessToEnd(commandLine, kShowMaximized, [&] {
+    if (batch.vbscript) ShellOpenFile(app_, app_.TempFolder + kVbScriptFile, kShowNormal, "open");
+  });
+  if (!started) {
+    Warn("AutoCAD「" + executable + "」を起動できません。");
+    return RunEnd::CloseWindow;
+  }
+  completed_ = true;
+  return RunEnd::CloseWindow;
+}
+
+}  // namespace tolvane

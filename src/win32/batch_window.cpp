@@ -1,0 +1,179 @@
+#include "win32/batch_window.h"
+
+#include <shlobj.h>
+
+#include "win32/child_controls.h"
+#include "win32/dropped_files.h"
+#include "win32/modal_loop.h"
+#include "win32/ui_font.h"
+#include "win32/wide_text.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int kFileId = 101;
+constexpr int kEditId = 102;
+constexpr int kExplorerId = 103;
+constexpr int kDebugId = 104;
+
+constexpr int kClientWidth = 320;
+constexpr int kClientHeight = 130;
+constexpr int kToolWidth = 32;  // the three tools share what the combo leaves
+constexpr int kToolRowHeight = 26;
+constexpr int kListHeight = 200;  // the dropped list of the combo
+constexpr int kInfoHeight = 20;
+constexpr double kFontPoints = 9;
+constexpr COLORREF kDropBackground = RGB(255, 255, 255);
+
+constexpr char kFolderTitle[] = "出力先フォルダを選択";
+
+}  // namespace
+
+BatchWindow::BatchWindow(App& app)
+    : runner_(app, *this),
+      font_(CreateUiFont(kFontPoints)),
+      dropBrush_(CreateSolidBrush(kDropBackground)) {
+  constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  constexpr DWORD kExtendedStyle = WS_EX_TOPMOST;
+  RECT frame = {0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
+  Create(L"Tolvane.frmBatch", L"連続処理", kStyle, kExtendedStyle, frame.right - frame.left,
+         frame.bottom - frame.top, nullptr);
+  HWND window = Handle();
+  int comboWidth = kClientWidth - 3 * kToolWidth;
+  file_ = CreateChild(window, L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, kFileId,
+                      font_);
+  PlaceChild(file_, 0, 1, comboWidth, kListHeight);
+  int x = comboWidth;
+  auto tool = [&](const char* label, DWORD style, int id) {
+    HWND button = CreateChild(window, L"BUTTON", label, style | WS_TABSTOP, id, font_);
+    PlaceChild(button, x, 0, kToolWidth, kToolRowHeight);
+    x += kToolWidth;
+    return button;
+  };
+  tool("編集", BS_PUSHBUTTON, kEditId);
+  tool("開く", BS_PUSHBUTTON, kExplorerId);
+  debug_ = tool("ﾃｽﾄ", BS_CHECKBOX | BS_PUSHLIKE, kDebugId);
+  info_ = CreateChild(window, L"STATIC", "", SS_CENTER | SS_NOPREFIX, 0, font_);
+  // Centred in the place below the tools.
+  PlaceChild(info_, 0, (kToolRowHeight + kClientHeight - kInfoHeight) / 2, kClientWidth,
+             kInfoHeight);
+  runner_.Open();
+}
+
+BatchWindow::~BatchWindow() {
+  if (font_) DeleteObject(font_);
+  DeleteObject(dropBrush_);
+}
+
+bool BatchWindow::RunModal(HWND owner) {
+  RECT work = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  RECT window = {};
+  GetWindowRect(Handle(), &window);
+  SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  SetWindowPos(Handle(), HWND_TOPMOST, work.right - (window.right - window.left),
+               work.bottom - (window.bottom - window.top), 0, 0, SWP_NOSIZE);
+  RunModalLoop(Handle(), owner, file_, closed_);
+  return runner_.Completed();
+}
+
+void BatchWindow::ShowBatchNames(const std::vector<std::string>& names, int selected) {
+  SendMessageW(file_, CB_RESETCONTENT, 0, 0);
+  for (const std::string& name : names) {
+    SendMessageW(file_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(name).c_str()));
+  }
+  SendMessageW(file_, CB_SETCURSEL, selected, 0);
+}
+
+std::string BatchWindow::BatchName() const {
+  LRESULT entry = SendMessageW(file_, CB_GETCURSEL, 0, 0);
+  if (entry == CB_ERR) return {};
+  std::wstring name(SendMessageW(file_, CB_GETLBTEXTLEN, entry, 0) + 1, L'\0');
+  SendMessageW(file_, CB_GETLBTEXT, entry, reinterpret_cast<LPARAM>(name.data()));
+  return WideToUtf8(name.c_str());
+}
+
+void BatchWindow::SetInfo(const std::string& text) { SetText(info_, text); }
+
+void BatchWindow::AcceptDrops(bool accept) {
+  acceptsDrops_ = accept;
+  DragAcceptFiles(Handle(), accept);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void BatchWindow::SetEnabled(bool enabled) { EnableWindow(Handle(), enabled); }
+
+std::optional<std::string> BatchWindow::ChooseOutputFolder() {
+  std::wstring title = Utf8ToWide(kFolderTitle);
+  BROWSEINFOW browse = {};
+  browse.hwndOwner = Handle();
+  browse.lpszTitle = title.c_str();
+  browse.ulFlags = BIF_RETURNONLYFSDIRS;
+  PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
+  if (!chosen) return std::nullopt;
+  wchar_t path[MAX_PATH] = {};
+  BOOL isFolder = SHGetPathFromIDListW(chosen, path);
+  CoTaskMemFree(chosen);
+  if (!isFolder) return std::nullopt;
+  return WideToUtf8(path);
+}
+
+void BatchWindow::Close() { closed_ = true; }
+
+void BatchWindow::OnCommand(int id) {
+  switch (id) {
+    case kEditId:
+      runner_.Edit(BatchName());
+      return;
+    case kExplorerId:
+      runner_.Explore();
+      return;
+    case kDebugId:
+      runner_.ToggleDebug();
+      SendMessageW(debug_, BM_SETCHECK, runner_.Debug() ? BST_CHECKED : BST_UNCHECKED, 0);
+      return;
+    case IDCANCEL:
+      if (IsWindowEnabled(Handle())) Close();
+      return;
+  }
+}
+
+LRESULT BatchWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam));
+      return 0;
+    case WM_CLOSE:
+      OnCommand(IDCANCEL);
+      return 0;
+    case WM_DROPFILES: {
+      auto drop = reinterpret_cast<HDROP>(wParam);
+      std::vector<std::string> paths = DroppedPaths(drop);
+      // Released before the run, which may wait for the CAD a long while.
+      DragFinish(drop);
+      // A drop that arrives while a run waits for its CAD starts no second run.
+      if (acceptsDrops_ && IsWindowEnabled(Handle()) && !paths.empty()) {
+        runner_.Run(BatchName(), paths);
+      }
+      return 0;
+    }
+    case WM_ERASEBKGND: {
+      RECT client = {};
+      GetClientRect(Handle(), &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client,
+               acceptsDrops_ ? dropBrush_ : GetSysColorBrush(COLOR_BTNFACE));
+      return 1;
+    }
+    case WM_CTLCOLORSTATIC: {
+      auto context = reinterpret_cast<HDC>(wParam);
+      SetBkColor(context, acceptsDrops_ ? kDropBackground : GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(acceptsDrops_ ? dropBrush_
+                                                     : GetSysColorBrush(COLOR_BTNFACE));
+    }
+    default:
+      return MessageWindow::HandleMessage(message, wParam, lParam);
+  }
+}
+
+}  // namespace tolvane

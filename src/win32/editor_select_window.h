@@ -1,0 +1,27 @@
+// frmEditorSelect "VBScriptエディタ選択": the program that opens script files for editing.
+#pragma once
+
+#include "dialogs/editor_select.h"
+#include "win32/modal_dialog.h"
+
+namespace tolvane {
+
+struct App;
+
+class EditorSelectWindow : public ModalDialog, public FileChooser {
+ public:
+  explicit EditorSelectWindow(App& app);
+
+  // Shows the dialog modally over `owner`; IDOK once the path was stored.
+  int Run(HWND owner) { return RunModal(owner); }
+
+  std::optional<std::string> ChooseFile(const FileRequest& request) override;
+
+ private:
+  void OnCommand(int id, int notification) override;
+
+  EditorSelect select_;
+  HWND fileName_ = nullptr;
+};
+
+}  // namespace tolvane

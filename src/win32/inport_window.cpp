@@ -1,0 +1,47 @@
+#include "win32/inport_window.h"
+
+namespace tolvane {
+namespace {
+
+constexpr DWORD kTabStop = WS_TABSTOP;
+
+bool Checked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+}  // namespace
+
+InportWindow::InportWindow(App& app)
+    : ModalDialog(L"Tolvane.frmInport", "設定ファイルのインポート", 340, 168), app_(app) {
+  surgeKey_ = AddControl(L"BUTTON", "サージキーをインポートする", BS_AUTOCHECKBOX | kTabStop, 16,
+                         14, 310, 22);
+  shortCmd_ = AddControl(L"BUTTON", "短縮コマンドをインポートする", BS_AUTOCHECKBOX | kTabStop, 16,
+                         40, 310, 22);
+  popupMenu_ = AddControl(L"BUTTON", "ポップアップメニューをインポートする",
+                          BS_AUTOCHECKBOX | kTabStop, 16, 66, 310, 22);
+  AddControl(L"STATIC", "※DIESELマクロを含むコマンドはインポートされません。", SS_LEFT, 16, 100,
+             316, 18);
+  AddControl(L"BUTTON", "OK", BS_DEFPUSHBUTTON | kTabStop, 154, 130, 80, 26, IDOK);
+  AddControl(L"BUTTON", "キャンセル", BS_PUSHBUTTON | kTabStop, 242, 130, 86, 26, IDCANCEL);
+}
+
+std::optional<ImportChoice> InportWindow::Run(HWND owner) {
+  RunModal(owner);
+  return Chosen();
+}
+
+std::optional<ImportChoice> InportWindow::Chosen() const {
+  if (Result() != IDOK) return std::nullopt;
+  return choice_;
+}
+
+void InportWindow::OnCommand(int id, int notification) {
+  if (id != IDOK) {
+    ModalDialog::OnCommand(id, notification);
+    return;
+  }
+  ImportChoice choice{Checked(surgeKey_), Checked(shortCmd_), Checked(popupMenu_)};
+  if (!AcceptImportChoice(app_, choice)) return;
+  choice_ = choice;
+  EndDialog(IDOK);
+}
+
+}  // namespace tolvane
