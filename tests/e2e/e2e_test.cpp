@@ -330,6 +330,57 @@ bool PostDrop(HWND window, const std::vector<std::string>& paths) {
   return written && PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
 }
 
+// The tray menu's entries from the top, as the user walks them with the arrow keys.
+constexpr int kSurgeKeyEntry = 1;
+constexpr int kShortCmdEntry = 2;
+constexpr int kPopupEntry = 3;
+constexpr int kPropertiesEntry = 4;
+constexpr int kBatchEntry = 7;
+
+// The tray icon pressed, and the menu's entry at `position` chosen as a user does with the keys.
+bool ChooseTrayEntry(int position) {
+  PostMessageW(FindWindowW(L"Tolvane.Tray", nullptr), WM_USER + 1, 1, WM_LBUTTONDOWN);
+  for (int waited = 0; !FindWindowW(L"#32768", nullptr); waited += 100) {
+    if (waited > 5000) return false;
+    Sleep(100);
+  }
+  for (int entry = 0; entry < position; ++entry) SendKey(VK_DOWN);
+  SendKey(VK_RETURN);
+  return true;
+}
+
+std::string WindowTitle(HWND window) {
+  wchar_t title[256] = {};
+  GetWindowTextW(window, title, 256);
+  return WideToUtf8(title);
+}
+
+TEST_F(EndToEndTest, TheTrayMenuOpensEachEditorAndTheSettingsDialog) {
+  StartLinked();
+  const struct {
+    int position;
+    const wchar_t* window;
+    const char* title;
+  } entries[] = {{kSurgeKeyEntry, L"Tolvane.frmSurgeKey", "サージキー編集"},
+                 {kShortCmdEntry, L"Tolvane.frmShortCmd", "短縮コマンド編集"},
+                 {kPopupEntry, L"Tolvane.frmPopMenu", "ポップアップメニュー編集"},
+                 {kPropertiesEntry, L"Tolvane.frmProperties", "設定"}};
+  for (const auto& entry : entries) {
+    ASSERT_TRUE(ChooseTrayEntry(entry.position)) << entry.title;
+    HWND window = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          window = FindWindowW(entry.window, nullptr);
+          return window && IsWindowVisible(window);
+        },
+        5000))
+        << entry.title;
+    EXPECT_EQ(WindowTitle(window), entry.title);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(window); }, 5000)) << entry.title;
+  }
+}
+
 // The whole road of a batch run: the tray menu's "連続処理" opens the batch window, drawings
 // dropped on it make the script, and a fresh stand-in CAD started with "/b" and the script's short
 // path runs it to its "QUIT"; the window closes once that CAD has ended. The stand-in writes its
@@ -346,11 +397,7 @@ TEST_F(EndToEndTest, ABatchDroppedOnTheBatchWindowRunsInAFreshCadThatQuits) {
                           "[END REPEAT]\r\nQUIT\r\n");
   StartLinked();
 
-  // The tray icon pressed, and the menu's seventh entry chosen as a user does with the keys.
-  PostMessageW(FindWindowW(L"Tolvane.Tray", nullptr), WM_USER + 1, 1, WM_LBUTTONDOWN);
-  ASSERT_TRUE(WaitFor([] { return FindWindowW(L"#32768", nullptr) != nullptr; }, 5000));
-  for (int entry = 0; entry < 7; ++entry) SendKey(VK_DOWN);
-  SendKey(VK_RETURN);
+  ASSERT_TRUE(ChooseTrayEntry(kBatchEntry));
   HWND batch = nullptr;
   ASSERT_TRUE(WaitFor(
       [&] {
