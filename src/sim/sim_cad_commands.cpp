@@ -11,6 +11,7 @@ std::optional<CadCommand> FindCadCommand(const std::string& name) {
       {"DIM", {DimensionMode}},
       {"DIMLINEAR", {DimensionLinear}},
       {"ERASE", {Erase}},
+      {"U", {UndoLast}},
       {"SELECT", {Select}},
       {"ROTATE", {Rotate}},
       {"CHPROP", {ChangeProperties}},

@@ -42,6 +42,8 @@ CadTask DrawCircle(CadEngine& cad);
 CadTask DimensionMode(CadEngine& cad);
 CadTask DimensionLinear(CadEngine& cad);
 CadTask Erase(CadEngine& cad);
+// U: the newest object taken back, as far as the simulation keeps a history.
+CadTask UndoLast(CadEngine& cad);
 CadTask Select(CadEngine& cad);
 CadTask Rotate(CadEngine& cad);
 CadTask ChangeProperties(CadEngine& cad);

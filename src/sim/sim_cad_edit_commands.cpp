@@ -74,6 +74,16 @@ CadTask Erase(CadEngine& cad) {
   cad.Drawing().EraseObjects(selected);
 }
 
+CadTask UndoLast(CadEngine& cad) {
+  std::vector<int> objects = cad.Drawing().AllObjectIds();
+  if (objects.empty()) {
+    cad.Message("元に戻す操作はありません。");
+    co_return;
+  }
+  cad.Drawing().EraseObjects({objects.back()});
+  co_return;
+}
+
 CadTask Rotate(CadEngine& cad) {
   CadDrawing& drawing = cad.Drawing();
   std::vector<int> selected;

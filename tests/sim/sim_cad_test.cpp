@@ -385,6 +385,12 @@ TEST(SimCadTest, SelectsErasesAndRotatesObjects) {
   EXPECT_NEAR(cad.FindObject(circle)->points[0].x, -100, 1e-9);
   EXPECT_NEAR(cad.FindObject(circle)->points[0].y, 100, 1e-9);
   EXPECT_EQ(cad.FindObject(wall)->points[1], (CadPoint{10, 0}));
+
+  // U takes the newest object back.
+  cad.Post("_U ");
+  EXPECT_TRUE(cad.Idle());
+  EXPECT_EQ(cad.FindObject(circle), nullptr);
+  EXPECT_NE(cad.FindObject(wall), nullptr);
 }
 
 TEST(SimCadTest, DimensioningModeReturnsToItsPromptUntilExit) {
