@@ -15,6 +15,13 @@
 namespace tolvane {
 namespace {
 
+std::string Quoted(const std::string& path) {
+  std::string quoted = "\"";
+  quoted += path;
+  quoted += '"';
+  return quoted;
+}
+
 constexpr char kScriptFile[] = "Tolvane.scr";
 constexpr char kVbScriptFile[] = "Tolvane.vbs";
 constexpr char kCloseRunningCads[] =
@@ -109,7 +116,8 @@ BatchRunner::RunEnd BatchRunner::RunSteps(const std::string& name,
 }
 
 bool BatchRunner::RunningCadsClosed() {
-  DestroyAcad(app_);
+  // Letting go of the CAD the user is about to close must not end the program with it.
+  DetachCad(app_);
   std::unique_ptr<RemoteBody> probe = app_.host.remoteBodies.Create(messages::kComponentProgId);
   while (probe->Connect(false)) {
     int answer =
@@ -130,8 +138,9 @@ BatchRunner::RunEnd BatchRunner::StartCad(const BatchFile& batch) {
   view_.SetInfo(kBatchStartingCad);
   Shell& shell = app_.host.shell;
   std::string executable = CadExecutable(app_);
-  std::string commandLine =
-      GetShortPath(shell, executable) + " /b " + GetShortPath(shell, app_.TempFolder + kScriptFile);
+  // Quoted: on a volume without short names the "short" path is the long one, blanks and all.
+  std::string commandLine = Quoted(GetShortPath(shell, executable)) + " /b " +
+                            Quoted(GetShortPath(shell, app_.TempFolder + kScriptFile));
   bool started = shell.RunProcessToEnd(commandLine, kShowMaximized, [&] {
     if (batch.vbscript) ShellOpenFile(app_, app_.TempFolder + kVbScriptFile, kShowNormal, "open");
   });

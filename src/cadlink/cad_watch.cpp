@@ -65,19 +65,22 @@ void AliveTick(App& app) {
   if (!app.host.desktop.IsWindow(app.CadMainWindow)) DestroyAcad(app);
 }
 
-void DestroyAcad(App& app) {
+void DetachCad(App& app) {
   app.CadMainWindow = 0;
   app.CadThreadId = 0;
   app.host.windowHook.SwitchOff();
   app.host.cadWindowWatch.Watch(0, {});
   app.later.UnloadToolBox(app);
   app.host.tray.Modify(TrayPicture::Idle);
-  if (app.QuitWithCad || (app.settings.TvAutoSyncAcad == 1 && !app.DialogBusy)) {
-    UnloadMainWindow(app);
-    return;
-  }
   app.timDestroyAcad->SetEnabled(false);
   app.timSearchAcad->SetEnabled(true);
+}
+
+void DestroyAcad(App& app) {
+  DetachCad(app);
+  if (app.QuitWithCad || (app.settings.TvAutoSyncAcad == 1 && !app.DialogBusy)) {
+    UnloadMainWindow(app);
+  }
 }
 
 void ActivateCad(App& app) {

@@ -11,7 +11,7 @@ void RunGuarded(Handler&& handler) noexcept {
   try {
     handler();
   } catch (const std::exception&) {
-    // Abandoned, as the design asks; nothing is logged.
+    // The handler's action is abandoned; nothing is logged.
   }
 }
 

@@ -67,10 +67,35 @@ Then ToggleOptionWatch(App& app) {
   return Then::ActivateCad;
 }
 
+// The CAD search, hook and tray stay quiet while a dialog of the tray menu is open, and come back
+// however the dialog ends, a failure included.
+class DialogScope {
+ public:
+  explicit DialogScope(App& app) : app_(app) { app_.DialogBusy = true; }
+  ~DialogScope() { app_.DialogBusy = false; }
+  DialogScope(const DialogScope&) = delete;
+  DialogScope& operator=(const DialogScope&) = delete;
+
+ private:
+  App& app_;
+};
+
+// The hourglass around a dialog of the tray menu, the arrow again however it ends.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Ui& ui) : ui_(ui) { ui_.SetBusyPointer(true); }
+  ~BusyPointer() { ui_.SetBusyPointer(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Ui& ui_;
+};
+
 // A table editor or the settings, modal, with the CAD search, hook and tray quiet meanwhile.
 Then OpenDialog(App& app, const std::string& tool) {
-  app.DialogBusy = true;
-  app.host.ui.SetBusyPointer(true);
+  DialogScope dialog(app);
+  BusyPointer pointer(app.host.ui);
   LaterParts& later = app.later;
   if (tool == "SurgeKey") {
     later.OpenSurgeKeyEditor(app);
@@ -82,8 +107,6 @@ Then OpenDialog(App& app, const std::string& tool) {
   } else {
     later.OpenProperties(app, 0);
   }
-  app.host.ui.SetBusyPointer(false);
-  app.DialogBusy = false;
   return Then::ActivateCad;
 }
 
@@ -94,16 +117,13 @@ Then OpenBatch(App& app) {
         "AutoCAD実行ファイルへのパスが設定されていません。\r\n"
         "設定画面を表示しますのでパスを入力後、再操作して下さい。",
         app.AppTitle, mb::kExclamation);
-    app.DialogBusy = true;
+    DialogScope dialog(app);
     app.later.OpenProperties(app, kExecutableTab);
-    app.DialogBusy = false;
     return Then::ActivateCad;
   }
-  app.DialogBusy = true;
+  DialogScope dialog(app);
   if (app.CadMainWindow != 0) app.RemoteBody->acSetWindowState(0);
-  bool completed = app.later.OpenBatch(app);
-  app.DialogBusy = false;
-  return completed ? Then::LeaveFocus : Then::ActivateCad;
+  return app.later.OpenBatch(app) ? Then::LeaveFocus : Then::ActivateCad;
 }
 
 // "Tolvane 1.0.0" and "Halyard 3.1.1", the component's version read as three digits.

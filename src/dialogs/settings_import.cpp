@@ -119,6 +119,10 @@ void ImportOldSettings(App& app, SettingsImportView& view) {
   if (choice->surgeKey) copy.SurgeKeys();
   if (choice->shortCmd) copy.ListSection(kShortCmdSection, kShortCmdCommandField);
   if (choice->popupMenu) copy.ListSection(kInCommandSection, kInCommandCommandField);
+  // The tables in memory follow the file: an editor opened before the restart would otherwise
+  // number its rows from the old table and overwrite imported ones.
+  app.surgeKeys = LoadSurgeKeys(app.ini);
+  app.shortCommands = LoadShortCommands(app.ini);
   ui.SetBusyPointer(false);
   // The end is told as normal only when every row reached the file.
   if (copy.AllWritten()) {

@@ -25,6 +25,8 @@ std::optional<std::vector<std::string>> ReadStartupScript(const std::wstring& pa
 
 bool RunStartupScript(sim::SimCad& cad, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
+    // A line that starts with ";" is a comment of the script (a batch ends "CLOSE" that way).
+    if (Left(line, 1) == ";") continue;
     std::vector<std::string> words = Split(Trim(line), " ");
     std::string command = words.empty() ? "" : UCase(words[0]);
     if (command == "QUIT" || command == "_QUIT") return false;

@@ -67,16 +67,13 @@ bool KeyEdit::Ok() {
 
 void KeyEdit::PopUpAndApply() {
   std::optional<MenuChoice> choice = app_.host.ui.PopUpMenu(bar_, kKeyEditMenuBand);
-  if (!choice) return;
-  const Tool* tool = bar_.ChosenTool(*choice);
-  if (!tool) return;
-  if (tool->name == "Ctrl") {
+  const Tool* tool = choice ? bar_.ChosenTool(*choice) : nullptr;
+  if (tool && tool->name == "Ctrl") {
     fields_.command += ControlNotation(*tool);
-  } else if (tool->name == "Command") {
+  } else if (tool && tool->name == "Command") {
     fields_.command = tool->command;
-  } else {
-    return;
   }
+  // Back to the command box even when the menu was dismissed: the menu took the activation.
   view_.FocusBox(KeyEditBox::Command);
 }
 

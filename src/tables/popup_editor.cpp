@@ -12,7 +12,7 @@ constexpr char kTooMany[] = "ポップアップコマンドは99個までしか�
 constexpr int kNameColumn = 1;
 
 std::string EntryRow(const PopupEntry& entry) {
-  std::string row = entry.separatorAbove ? "1|" : "0|";
+  std::string row = entry.flagged ? "1|" : "0|";
   row += entry.caption;
   row += "|";
   row += EncodeRowCommand(entry.command);
@@ -40,7 +40,7 @@ std::string PopupEditor::Text(int row, int column) const {
   const PopupEntry& entry = entries_[row];
   switch (column) {
     case 0:
-      return entry.separatorAbove ? "1" : "0";
+      return entry.flagged ? "1" : "0";
     case 1:
       return entry.caption;
     default:
@@ -48,10 +48,10 @@ std::string PopupEditor::Text(int row, int column) const {
   }
 }
 
-bool PopupEditor::Checked(int row) const { return entries_[row].separatorAbove; }
+bool PopupEditor::Checked(int row) const { return entries_[row].flagged; }
 
 void PopupEditor::SetChecked(int row, bool checked) {
-  if (row >= 0 && row < Rows()) entries_[row].separatorAbove = checked;
+  if (row >= 0 && row < Rows()) entries_[row].flagged = checked;
 }
 
 void PopupEditor::OnTool(std::string_view tool) {

@@ -21,7 +21,8 @@ std::vector<PopupEntry> ReadPopupEntries(Ini& ini) {
     if (ini.ReadIni(kInCommandSection, ListRowKey(row), value) == 0) break;
     std::vector<std::string> fields = Split(value, "|");
     auto field = [&](size_t index) { return index < fields.size() ? fields[index] : ""; };
-    entries.push_back({Val(field(0)) == 1, field(1), DecodeRowCommand(field(2))});
+    double flag = Val(field(0));
+    entries.push_back({flag == 1, field(1), DecodeRowCommand(field(2)), flag != 0});
   }
   return entries;
 }

@@ -13,9 +13,12 @@ inline constexpr char kPopMainBand[] = "PopMain";
 inline constexpr char kPopTrayBand[] = "PopTray";
 
 struct PopupEntry {
+  // The menu draws a line above the entry when the flag is 1; the editor ticks its box for any
+  // flag other than 0.
   bool separatorAbove = false;
   std::string caption;
   std::string command;
+  bool flagged = false;
 };
 
 // Rows "01", "02" … of "InCommand" up to the first missing or empty one.

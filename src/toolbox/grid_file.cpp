@@ -174,10 +174,12 @@ bool SaveGridFile(Files& files, const std::string& path, const GridModel& grid) 
   return files.WriteBytes(path, SaveGridBytes(grid));
 }
 
-GridModel LoadGridFile(Files& files, const std::string& path, const GridModel& fallback) {
+GridModel LoadGridFile(Files& files, const std::string& path, const GridModel& fallback,
+                       const std::function<bool(const GridModel&)>& usable) {
   std::optional<std::string> bytes = files.ReadBytes(path);
   if (!bytes) return fallback;
-  if (std::optional<GridModel> grid = LoadGridBytes(*bytes)) return std::move(*grid);
+  std::optional<GridModel> grid = LoadGridBytes(*bytes);
+  if (grid && (!usable || usable(*grid))) return std::move(*grid);
   KeepDamagedAside(files, path);
   return fallback;
 }

@@ -9,6 +9,14 @@ constexpr char kNewGroupPrefix[] = "新規";
 
 }  // namespace
 
+bool GroupsIntact(const GridModel& grid, int firstGroupColumn, int rows) {
+  if (grid.Rows() != rows || grid.Columns() <= firstGroupColumn) return false;
+  for (int column = firstGroupColumn; column < grid.Columns(); ++column) {
+    if (grid.ColumnKey(column) != grid.Text(0, column)) return false;
+  }
+  return true;
+}
+
 std::string NewGroupName(const GridModel& grid, int firstGroupColumn) {
   for (int n = 1;; ++n) {
     std::string name = kNewGroupPrefix + std::to_string(n);

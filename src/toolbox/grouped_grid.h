@@ -14,6 +14,10 @@ inline constexpr char kGroupTabBand[] = "bndTab";
 inline constexpr char kGroupMenuBand[] = "bndPopupTab";
 inline constexpr char kGroupMoveBand[] = "PopupGroupMove";
 
+// A grid of `rows` rows with at least one group, every group column keyed by its name: what a
+// palette's file must hold to be shown.
+bool GroupsIntact(const GridModel& grid, int firstGroupColumn, int rows);
+
 // "新規1", "新規2" …: the first that names no group.
 std::string NewGroupName(const GridModel& grid, int firstGroupColumn);
 // One tab per group, in column order, named and captioned after row 0.

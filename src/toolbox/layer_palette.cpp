@@ -17,9 +17,10 @@ GridModel LayerPalette::InitialGrid() {
 }
 
 void LayerPalette::Load() {
-  grid_ = LoadGridFile(app_.host.files, app_.LayerFilePath, InitialGrid());
   // A file of another shape is not a layer palette; the built-in one stands in for it.
-  if (grid_.Rows() != kLayerRows || grid_.Columns() <= kFirstGroupColumn) grid_ = InitialGrid();
+  grid_ = LoadGridFile(app_.host.files, app_.LayerFilePath, InitialGrid(), [](const GridModel& grid) {
+    return GroupsIntact(grid, kFirstGroupColumn, kLayerRows);
+  });
   MakeTabs();
   ChangeGroup(grid_.Text(0, kFirstGroupColumn));
 }

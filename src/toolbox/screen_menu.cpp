@@ -53,9 +53,10 @@ GridModel ScreenMenu::InitialGrid() {
 }
 
 void ScreenMenu::Load() {
-  grid_ = LoadGridFile(app_.host.files, app_.SmenuFilePath, InitialGrid());
   // A file of another shape is not a screen menu; the built-in one stands in for it.
-  if (grid_.Rows() != kScreenMenuRows || grid_.Columns() <= kFirstMenuColumn) grid_ = InitialGrid();
+  grid_ = LoadGridFile(app_.host.files, app_.SmenuFilePath, InitialGrid(), [](const GridModel& grid) {
+    return GroupsIntact(grid, kFirstMenuColumn, kScreenMenuRows);
+  });
   MakeTabs();
   ChangeGroup(grid_.Text(0, kFirstMenuColumn));
 }

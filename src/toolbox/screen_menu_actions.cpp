@@ -96,6 +96,8 @@ void ScreenMenuActions::Dispatch(const std::string& band, const Tool& tool) {
     MoveGroup(name);
   } else if (band == kToolBand) {
     RunToolbarTool(name);
+  } else if (ShownColumn() < kFirstMenuColumn) {
+    return;  // no page shown: nothing for the page and line menus to act on
   } else if (name == "GroupEdit") {
     EditGroupName();
   } else if (name == "GroupDelete") {
@@ -244,8 +246,15 @@ void ScreenMenuActions::CutOrCopy(bool cut) {
   clip.fileExtension = ExtensionOf(line[kFile]);
   line[kFile] = kFilePlaceholder;
   clip.cellString = SmenuCatCellData(line);
-  if (!clip.fileName.empty()) {
-    app_.host.files.Copy(app_.CommonFolder + clip.fileName, ClipFilePath());
+  if (!clip.fileName.empty() &&
+      !app_.host.files.Copy(app_.CommonFolder + clip.fileName, ClipFilePath())) {
+    // Without its copy aside the file cannot travel with the line: a later paste must not take
+    // an older clip file for it, and a cut must not delete the only copy.
+    clip.fileExtension.clear();
+    if (cut) {
+      clip.mode = 0;
+      return;
+    }
   }
   if (!cut) {
     clip.mode = 2;
@@ -266,12 +275,13 @@ void ScreenMenuActions::Paste() {
   if (!grid.Text(row, column).empty() && !ConfirmInCad(app_, kPasteOverData)) {
     return;
   }
-  RemoveRegisteredFile(row, column);
   std::string newName;
   if (!clip.fileExtension.empty()) {
     newName = MakeTimestampName(app_) + "." + clip.fileExtension;
-    app_.host.files.Copy(ClipFilePath(), app_.CommonFolder + newName);
+    // The line keeps what it has when the copy cannot be made.
+    if (!app_.host.files.Copy(ClipFilePath(), app_.CommonFolder + newName)) return;
   }
+  RemoveRegisteredFile(row, column);
   // Only the file field takes the new name: a command that happens to hold the placeholder's
   // text keeps it.
   std::vector<std::string> fields = Split(clip.cellString, "|");
@@ -437,9 +447,12 @@ void ScreenMenuActions::RegisterDroppedFile(const std::string& path, int row, in
     return;
   }
   MenuCellFields line = SmenuSplitCellData(grid, row, column);
+  std::string registered = MakeTimestampName(app_) + "." + extension;
+  // Copied before the line's old file goes: a failed copy (a folder, or the line's own file
+  // dropped on it) leaves the line as it was.
+  if (!app_.host.files.Copy(path, app_.CommonFolder + registered)) return;
   RemoveRegisteredFile(row, column);
-  line[kFile] = MakeTimestampName(app_) + "." + extension;
-  app_.host.files.Copy(path, app_.CommonFolder + line[kFile]);
+  line[kFile] = registered;
   line[kRunsFile] = '1';
   if (grid.Text(row, column).empty()) grid.SetText(row, column, " " + parts.baseName);
   grid.SetData(row, column, SmenuCatCellData(line));

@@ -5,6 +5,7 @@
 
 #include "cadlink/cad_watch.h"
 #include "core/app.h"
+#include "core/guard.h"
 #include "tables/popup_menu.h"
 
 namespace tolvane {
@@ -18,10 +19,11 @@ constexpr double kScrollTime = 50;
 
 void ToolBox::Create() {
   app_.menus.GetBand(kPopTrayBand).SetEnabled("ToolBox", true);
-  AlignmentWindow();
+  // Each step on its own: a CAD call that fails ends only its step.
+  RunGuarded([&] { AlignmentWindow(); });
   SetFont();
-  previousOwner_ = view_.ReplaceOwner(app_.RemoteBody->MainWindowHandle());
-  ActivateCad(app_);
+  RunGuarded([&] { previousOwner_ = view_.ReplaceOwner(app_.RemoteBody->MainWindowHandle()); });
+  RunGuarded([&] { ActivateCad(app_); });
 }
 
 bool ToolBox::ConfirmUserClose() {

@@ -81,7 +81,11 @@ HWND KeyEditWindow::BoxOf(KeyEditBox box) const {
   return description_;
 }
 
-void KeyEditWindow::FocusBox(KeyEditBox box) { SetFocus(BoxOf(box)); }
+void KeyEditWindow::FocusBox(KeyEditBox box) {
+  // A popup menu of the program may have taken the activation from the dialog.
+  SetForegroundWindow(Handle());
+  SetFocus(BoxOf(box));
+}
 
 void KeyEditWindow::EnableAssist(bool enabled) {
   EnableWindow(controlChar_, enabled);

@@ -8,7 +8,8 @@ void RunModalLoop(HWND window, HWND owner, HWND focus, const bool& ended) {
   SetForegroundWindow(window);
   SetFocus(focus ? focus : window);
   MSG message = {};
-  while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
+  // A window destroyed meanwhile (its owner closed with the CAD) ends its loop too.
+  while (!ended && IsWindow(window) && GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (IsDialogMessageW(window, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -178,8 +178,8 @@ bool PrintTable(HWND owner, const PrintedTable& table) {
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
   dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
-  if (!PrintDlgW(&dialog)) return false;
-  bool printed = dialog.hDC && PrintPages(dialog.hDC, table);
+  // The dialog may hand back its memory even when cancelled: it is freed on every way out.
+  bool printed = PrintDlgW(&dialog) && dialog.hDC && PrintPages(dialog.hDC, table);
   if (dialog.hDC) DeleteDC(dialog.hDC);
   if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
   if (dialog.hDevNames) GlobalFree(dialog.hDevNames);

@@ -31,7 +31,7 @@ constexpr int kMenuToolId = 400;  // and of the screen menu's
 constexpr int kCommandId = 300;
 constexpr int kUpId = 301;
 constexpr int kDownId = 302;
-constexpr int kMinimumWidth = 180;
+constexpr int kMinimumWidth = 124;
 constexpr int kCommandListHeight = 200;
 // A line's text margins and the grid's sunken edge.
 constexpr int kLineTextMargins = 3 + 2 + 4;
@@ -161,8 +161,10 @@ void ToolBoxWindow::CreateScreenMenuPane(HWND toolTips) {
               },
           .onDrop = [this](int row, const std::vector<std::string>& paths) {
             RunAction([&] {
-              // The drop is the drag's end: the line under it is the one the files go to.
-              if (row >= 0) menuActions_.OnDragOver(row);
+              // The drop is the drag's end: the line under it is the one the files go to; a
+              // drop beside the lines goes nowhere.
+              if (row < 1) return;
+              menuActions_.OnDragOver(row);
               menuActions_.OnFileDrop(paths);
             });
           }});
@@ -174,8 +176,8 @@ void ToolBoxWindow::Open() {
   palette_.Load();
   menu_.Load();
   // Docking, the font, the CAD as owner and the focus back to it; a failing CAD call ends only
-  // that part, the window still opens.
-  RunGuarded([&] { toolBox_.Create(); });
+  // its own step, the window still opens.
+  toolBox_.Create();
   opened_ = true;
   SetTimer(Handle(), kCaptionTimer, kCaptionTime, nullptr);
   ResizeForm();
@@ -486,6 +488,9 @@ void ToolBoxWindow::Guarded(const std::function<void()>& action) {
 }
 
 void ToolBoxWindow::RunAction(const std::function<void()>& action) {
+  // A click that arrives while an action waits (a pause lets messages through) is not started
+  // inside it: the outer action would go on with the menu changed under it.
+  if (runningActions_ > 0) return;
   Guarded(action);
   // The action may have closed the window (the tray menu's tools).
   if (IsOpen()) Refresh();

@@ -40,6 +40,8 @@ class ToolBoxWindow : public ToolBoxView,
   // Closing with the program: no question asked.
   void CloseWithProgram();
   bool IsOpen() const { return Handle() != nullptr; }
+  // True while one of its actions runs (a dialog of it may be open).
+  bool Busy() const { return runningActions_ > 0; }
 
   // Docks the window and the CAD again, and takes the font size from the settings.
   void Align();

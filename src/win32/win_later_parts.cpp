@@ -56,7 +56,12 @@ bool WinLaterParts::ToolBoxOpen(App&) { return ToolBox() != nullptr; }
 
 void WinLaterParts::ShowToolBox(App& app) {
   if (ToolBox()) return;
-  toolBox_.reset();
+  // A closed toolbox whose action is still on the stack (its dialog ended with the window) is
+  // kept until that action has returned.
+  std::erase_if(retired_, [](const std::unique_ptr<ToolBoxWindow>& window) {
+    return !window->Busy();
+  });
+  if (toolBox_ && toolBox_->Busy()) retired_.push_back(std::move(toolBox_));
   toolBox_ = std::make_unique<ToolBoxWindow>(app);
   toolBox_->Open();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/later_parts.h"
 
@@ -44,6 +45,7 @@ class WinLaterParts : public LaterParts {
   // Kept after it closed until it is shown again: the close may come from one of its own
   // handlers (its tray-menu tool), which must not return into a deleted window.
   std::unique_ptr<ToolBoxWindow> toolBox_;
+  std::vector<std::unique_ptr<ToolBoxWindow>> retired_;
 };
 
 }  // namespace tolvane

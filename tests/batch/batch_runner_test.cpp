@@ -40,6 +40,8 @@ class RecordingBatchView : public BatchView {
 constexpr char kCad[] = "C:\\CAD\\acad.exe";
 constexpr char kScript[] = "C:\\Tolvane\\Temporary\\Tolvane.scr";
 constexpr char kVbScript[] = "C:\\Tolvane\\Temporary\\Tolvane.vbs";
+// The CAD's command line: both paths quoted, as a path with blanks would otherwise split.
+const std::string kStartCad = std::string("\"") + kCad + "\" /b \"" + kScript + "\"";
 const std::vector<std::string> kDrawings = {"C:\\図面\\c.dwg", "C:\\図面\\a.dwg",
                                             "C:\\図面\\b.dwg"};
 
@@ -110,7 +112,7 @@ TEST_F(BatchRunnerTest, ACadScriptBatchOverThreeDrawingsIsRunByAFreshCadThatTheW
 
   runner_.Run("PLOT", kDrawings);
 
-  EXPECT_EQ(Shell().Started(), (std::vector<std::string>{std::string(kCad) + " /b " + kScript}));
+  EXPECT_EQ(Shell().Started(), (std::vector<std::string>{kStartCad}));
   EXPECT_EQ(Read(kScript),
             "FILEDIA 0\r\n"
             "_OPEN C:\\図面\\a.dwg\r\n_PLOT 1/3\r\nCLOSE\r\n"
@@ -168,6 +170,7 @@ TEST_F(BatchRunnerTest, ADebugRunOpensTheScriptForEditingAndNeverTouchesTheRunni
 
 TEST_F(BatchRunnerTest, AVbScriptBatchAsksForRunningCadsToBeClosedAndCancelClosesTheWindow) {
   LinkCad();
+  Program().QuitWithCad = true;  // started with /Q: letting go of the CAD must not end it
   WriteBatch("VB.TXT", "[VBSCRIPT]\r\n[REPEAT]\r\nAcad.Open \"$FP\"\r\n");
   scenario_.Sim().ui.ScriptAnswer(mb::kOk);  // the CAD is still there: asked again
   scenario_.Sim().ui.ScriptAnswer(mb::kCancel);
@@ -181,6 +184,7 @@ TEST_F(BatchRunnerTest, AVbScriptBatchAsksForRunningCadsToBeClosedAndCancelClose
             "\r\n起動中のAutoCADを終了させてから「OK」をクリックして下さい。");
   EXPECT_EQ(shown[0].style, mb::kOkCancel | mb::kExclamation);
   EXPECT_EQ(Program().CadMainWindow, 0u);  // let go of before the question
+  EXPECT_FALSE(scenario_.Sim().process.Ended());
   EXPECT_TRUE(view_.closed);
   EXPECT_FALSE(runner_.Completed());
   EXPECT_TRUE(Shell().Started().empty());
@@ -194,7 +198,7 @@ TEST_F(BatchRunnerTest, AVbScriptBatchStartsTheCadWithAnEmptyScriptAndThenOpensI
   runner_.Run("VB", {"C:\\a.dwg"});
 
   EXPECT_TRUE(scenario_.Sim().ui.Shown().empty());
-  EXPECT_EQ(Shell().Started(), (std::vector<std::string>{std::string(kCad) + " /b " + kScript}));
+  EXPECT_EQ(Shell().Started(), (std::vector<std::string>{kStartCad}));
   EXPECT_EQ(Read(kScript), "");
   EXPECT_EQ(Read(kVbScript), "Acad.Open \"C:\\a.dwg\"\r\n");
   ASSERT_EQ(openedWhileRunning.size(), 1u);

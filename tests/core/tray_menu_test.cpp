@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "common/cad_scenario.h"
 #include "core/tool_click.h"
 
@@ -12,6 +14,10 @@ class DialogParts : public LaterParts {
  public:
   std::vector<std::string> calls;
   bool busyDuringDialog = false;
+  bool failing = false;
+  void OpenSurgeKeyEditor(App&) override {
+    if (failing) throw std::runtime_error("the window could not be made");
+  }
   void OpenShortCmdEditor(App& app) override {
     busyDuringDialog = app.DialogBusy;
     calls.push_back("ShortCmd");
@@ -118,6 +124,11 @@ TEST_F(TrayMenuTest, DialogsRunWithTheProgramQuiet) {
   Program().settings.TvAcadExePath = "C:\\CAD\\acad.exe";
   Click("PopTray", "Batch");
   EXPECT_EQ(parts_.calls.back(), "Batch");
+  EXPECT_FALSE(Program().DialogBusy);
+
+  // A dialog that fails leaves the program listening again, not quiet for good.
+  parts_.failing = true;
+  EXPECT_THROW(Click("PopTray", "SurgeKey"), std::runtime_error);
   EXPECT_FALSE(Program().DialogBusy);
 }
 

@@ -126,8 +126,10 @@ TEST_F(SettingsImportTest, EveryTableConvertedOverwritesTheSharedOnesIncludingIt
   EXPECT_EQ(Shown()[0].style, mb::kInformation);
   EXPECT_EQ(Shown()[0].title, Program().AppTitle);
   EXPECT_FALSE(scenario_.Sim().ui.BusyPointer());
-  // The running program keeps its tables until it is started again.
-  EXPECT_EQ(Program().shortCommands.size(), 0u);
+  // The tables in memory follow the file, so an editor opened before the restart numbers its
+  // rows from the imported ones.
+  EXPECT_EQ(Program().shortCommands.size(), 1u);
+  EXPECT_EQ(Program().surgeKeys[21][0], "LINE ");
 }
 
 TEST_F(SettingsImportTest, OnlyTheChosenTablesAreWritten) {

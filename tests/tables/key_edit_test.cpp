@@ -171,8 +171,11 @@ TEST_F(KeyEditTest, TheControlCharacterMenuListsTheCaptionedLettersOnly) {
 TEST_F(KeyEditTest, TheScreenMenuMenuListsThePagesAndTheCommandsOfTheirLines) {
   GridModel grid = ScreenMenu::InitialGrid();
   grid.SetColumns(3);
-  grid.SetText(0, 1, "作図");
-  grid.SetText(0, 2, "空き");
+  for (int column : {1, 2}) {
+    const char* page = column == 1 ? "作図" : "空き";
+    grid.SetText(0, column, page);
+    grid.SetColumnKey(column, page);
+  }
   grid.Cell(1, 1) = {"線と円", "|0|||0|1", true};
   grid.Cell(2, 1) = {" 線分", "_LINE｜X|0|||0|0", false};
   grid.Cell(4, 1) = {" 図面枠", "_PLINE|1|040101000000.VBS||0|0", false};
@@ -223,7 +226,8 @@ TEST_F(KeyEditTest, WithoutAScreenMenuFileTheBuiltInPageIsListedEmpty) {
   Ui().ScriptMenuChoiceAt("PopSub1", 0);
   edit.ScriptButton();
   EXPECT_EQ(edit.Fields().command, "_LINE");
-  EXPECT_TRUE(view_.focused.empty());
+  // The focus is back in the command box although nothing was chosen.
+  EXPECT_EQ(view_.focused, std::vector<KeyEditBox>{KeyEditBox::Command});
 }
 
 }  // namespace

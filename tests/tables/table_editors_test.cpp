@@ -198,6 +198,16 @@ TEST_F(TableEditorsTest, TheNinetyNinthRowEndsAdding) {
 constexpr char kPopupEntries[] =
     "[InCommand]\r\n01=0|線分|_LINE_\r\n02=1|移動|_MOVE_\r\n03=0|全体|$CASE(\"a｜b\",\"c\")\r\n";
 
+TEST_F(TableEditorsTest, ThePopupEditorTicksEveryFlagButZero) {
+  Start("[InCommand]\r\n01=2|線分|_LINE_\r\n02=-1|移動|_MOVE_\r\n03=0|全体|_ZOOM_\r\n");
+  PopupEditor editor(Program(), view_);
+  EXPECT_TRUE(editor.Checked(0));
+  EXPECT_TRUE(editor.Checked(1));
+  EXPECT_FALSE(editor.Checked(2));
+  EXPECT_TRUE(editor.Close());
+  EXPECT_EQ(Stored("InCommand", "01"), "1|線分|_LINE_");
+}
+
 TEST_F(TableEditorsTest, ThePopupSectionIsRewrittenOnClosingEvenWithoutChanges) {
   // Stored without the empty key after the last row, as a hand-edited file may be.
   Start(kPopupEntries);

@@ -319,6 +319,21 @@ TEST_F(ScreenMenuActionsTest, ADroppedFileIsRegisteredOnTheLineUnderThePointer) 
   EXPECT_EQ(Saved().Data(4, 1), Grid().Data(4, 1));
 }
 
+TEST_F(ScreenMenuActionsTest, FilesThatCannotBeCopiedLeaveTheLinesAsTheyWere) {
+  SetLine(1, " 線", {"", "1", kScript, "", "0", "0"});  // its file is missing
+  Tool("bndPopup", "Cut", 1);
+  EXPECT_EQ(Line(1)[2], kScript);
+  actions_.PrepareMenu("bndPopup");
+  EXPECT_FALSE(menu_.Bar().GetBand("bndPopup").Enabled("Paste"));
+
+  std::string before = Grid().Data(1, 1);
+  actions_.OnDragOver(1);
+  AnswerNextMessage(1);
+  actions_.OnFileDrop({"C:\\Tolvane\\missing.vbs"});
+  EXPECT_EQ(Grid().Data(1, 1), before);
+  EXPECT_TRUE(view_.entries.empty());
+}
+
 TEST_F(ScreenMenuActionsTest, HoverFollowsTheLinesOnlyWhileNoActionRuns) {
   actions_.OnHover(5);
   EXPECT_EQ(Grid().Row(), 5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cad_scenario.h"
+#include "toolbox/grid_file.h"
 
 namespace tolvane {
 namespace {
@@ -40,6 +41,21 @@ TEST_F(ScreenMenuTest, ADamagedFileGivesOnePageOfEmptyLines) {
   EXPECT_EQ(menu_.CurrentGroup(), "メニュー1");
   EXPECT_EQ(menu_.Grid().Data(48, 1), "|0|||0|0");
   EXPECT_EQ(menu_.Grid().TopRow(), 1);
+}
+
+TEST_F(ScreenMenuTest, AFileOfAnotherShapeIsKeptAsideAndTheBuiltInMenuShows) {
+  GridModel wrongKey = ScreenMenu::InitialGrid();
+  wrongKey.SetColumnKey(1, "別名");
+  for (const GridModel& grid : {GridModel(17, 4), wrongKey}) {
+    App& app = scenario_.Program();
+    scenario_.Sim().files.Remove(app.SmenuFilePath + ".damaged");
+    ASSERT_TRUE(SaveGridFile(scenario_.Sim().files, app.SmenuFilePath, grid));
+    menu_.Load();
+    EXPECT_EQ(menu_.Grid().Rows(), 49);
+    EXPECT_EQ(menu_.Grid().Columns(), 2);
+    EXPECT_EQ(menu_.CurrentGroup(), "メニュー1");
+    EXPECT_TRUE(scenario_.Sim().files.Exists(app.SmenuFilePath + ".damaged"));
+  }
 }
 
 TEST_F(ScreenMenuTest, PagesChangeOnlyByNameAndNewPagesAreNumbered) {
