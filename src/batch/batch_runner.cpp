@@ -46,7 +46,7 @@ void BatchRunner::Open() {
     long dot = InStrRev(file, ".");
     names.push_back(UCase(dot > 0 ? Left(file, dot - 1) : file));
   }
-  names = SortedAsListBox(std::move(names));
+  names = SortedAsListBox(std::move(names), app_.host.desktop);
   int selected = names.empty() ? -1 : 0;
   for (std::size_t index = 0; index < names.size(); ++index) {
     if (names[index] == UCase(lastUsed)) {
@@ -107,7 +107,8 @@ BatchRunner::RunEnd BatchRunner::RunSteps(const std::string& name,
   std::string script = app_.TempFolder + kScriptFile;
   std::string output = batch->vbscript ? app_.TempFolder + kVbScriptFile : script;
   if (batch->vbscript && !WriteText(script, "")) return RunEnd::Idle;
-  if (!WriteText(output, ComposeBatchScript(*batch, drawings, outputFolder))) return RunEnd::Idle;
+  std::vector<std::string> ordered = SortedAsListBox(drawings, app_.host.desktop);
+  if (!WriteText(output, ComposeBatchScript(*batch, ordered, outputFolder))) return RunEnd::Idle;
   if (debug_) {
     ShellOpenFile(app_, output, kShowNormal, "edit");
     return RunEnd::Idle;

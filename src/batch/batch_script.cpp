@@ -6,6 +6,7 @@
 
 #include "base/path.h"
 #include "base/text.h"
+#include "platform/desktop.h"
 
 namespace tolvane {
 namespace {
@@ -63,9 +64,10 @@ void AppendPiece(std::string& script, const std::string& piece) {
 
 }  // namespace
 
-std::vector<std::string> SortedAsListBox(std::vector<std::string> texts) {
-  std::stable_sort(texts.begin(), texts.end(),
-                   [](const std::string& a, const std::string& b) { return LCase(a) < LCase(b); });
+std::vector<std::string> SortedAsListBox(std::vector<std::string> texts, Desktop& desktop) {
+  std::stable_sort(texts.begin(), texts.end(), [&](const std::string& a, const std::string& b) {
+    return desktop.CompareText(a, b) < 0;
+  });
   return texts;
 }
 
@@ -75,7 +77,7 @@ std::string ComposeBatchScript(const BatchFile& batch, const std::vector<std::st
                                const std::string& outputFolder) {
   std::string script;
   AppendPiece(script, batch.head);
-  std::vector<std::string> ordered = SortedAsListBox(drawings);
+  const std::vector<std::string>& ordered = drawings;
   for (std::size_t index = 0; index < ordered.size(); ++index) {
     bool last = index + 1 == ordered.size();
     Placeholders placeholders =

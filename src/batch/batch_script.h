@@ -9,14 +9,16 @@
 
 namespace tolvane {
 
-// Texts in the order a sorted list box keeps them: letter case does not count.
-std::vector<std::string> SortedAsListBox(std::vector<std::string> texts);
+class Desktop;
+
+// Texts in the order a sorted list box keeps them: the system's order, letter case ignored.
+std::vector<std::string> SortedAsListBox(std::vector<std::string> texts, Desktop& desktop);
 
 // True when the repeat block names the output folder ("$FS"), which the user then chooses.
 bool NeedsOutputFolder(const BatchFile& batch);
 
-// The generated text for `drawings` (full paths, taken in list-box order); `outputFolder` ends in
-// "\" or is empty. In a CAD script the last drawing's block has every "CLOSE" turned into ";".
+// The generated text for `drawings` (full paths, in list-box order, see SortedAsListBox);
+// `outputFolder` ends in "\" or is empty. In a CAD script the last drawing's block has every "CLOSE" turned into ";".
 std::string ComposeBatchScript(const BatchFile& batch, const std::vector<std::string>& drawings,
                                const std::string& outputFolder);
 

@@ -24,6 +24,8 @@ class Desktop {
   virtual Point CursorPosition() = 0;
   // GetAsyncKeyState of a virtual key: true while it is down.
   virtual bool KeyDown(int virtualKey) = 0;
+  // How the system's sorted lists order two texts, letter case ignored: below, at or above 0.
+  virtual int CompareText(const std::string& a, const std::string& b) = 0;
   // GetKeyNameText of a key message's lParam (a buffer of `size` characters; raw text).
   virtual std::string KeyNameText(std::int32_t lParam, long size) = 0;
   // MapVirtualKey from a scan code to a virtual key.

@@ -1,5 +1,6 @@
 #include "sim/sim_desktop.h"
 
+#include "base/text.h"
 #include "sim/sim_keyboard.h"
 
 namespace tolvane::sim {
@@ -82,6 +83,11 @@ void SimDesktop::Deliver(HookMessage message, bool throughHook) {
     auto onMessage = target->onMessage;
     onMessage(message);
   }
+}
+
+// Letters of both cases side by side, everything else by its code.
+int SimDesktop::CompareText(const std::string& a, const std::string& b) {
+  return LCase(a).compare(LCase(b));
 }
 
 std::string SimDesktop::KeyNameText(std::int32_t lParam, long size) {

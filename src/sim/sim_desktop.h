@@ -67,6 +67,7 @@ class SimDesktop : public Desktop {
   std::uint32_t TickCount() override { return static_cast<std::uint32_t>(clock_.Now()); }
   Point CursorPosition() override { return cursor_; }
   bool KeyDown(int virtualKey) override { return keysDown_.count(virtualKey) > 0; }
+  int CompareText(const std::string& a, const std::string& b) override;
   std::string KeyNameText(std::int32_t lParam, long size) override;
   int ScanCodeToVirtualKey(int scanCode) override;
   bool IsWindow(WindowHandle window) override { return Window(window) != nullptr; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/codepage.h"
+#include "win32/wide_text.h"
 #include "win32/win_handle.h"
 
 namespace tolvane {
@@ -50,6 +51,16 @@ Point WinDesktop::CursorPosition() {
 }
 
 bool WinDesktop::KeyDown(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
+
+int WinDesktop::CompareText(const std::string& a, const std::string& b) {
+  std::wstring wideA = Utf8ToWide(a);
+  std::wstring wideB = Utf8ToWide(b);
+  // The comparison a sorted list box makes: the user's locale, letter case ignored.
+  int order = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, wideA.c_str(),
+                             static_cast<int>(wideA.size()), wideB.c_str(),
+                             static_cast<int>(wideB.size()));
+  return order == 0 ? wideA.compare(wideB) : order - CSTR_EQUAL;
+}
 
 std::string WinDesktop::KeyNameText(std::int32_t lParam, long size) {
   int bufferSize = static_cast<int>(std::max(size, 0L));

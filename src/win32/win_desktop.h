@@ -16,6 +16,7 @@ class WinDesktop : public Desktop {
 
   Point CursorPosition() override;
   bool KeyDown(int virtualKey) override;
+  int CompareText(const std::string& a, const std::string& b) override;
   std::string KeyNameText(std::int32_t lParam, long size) override;
   int ScanCodeToVirtualKey(int scanCode) override;
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "batch/batch_script.h"
 #include "common/cad_scenario.h"
 
 namespace tolvane {
@@ -74,6 +75,11 @@ class BatchRunnerTest : public ::testing::Test {
   RecordingBatchView view_;
   BatchRunner runner_{scenario_.Program(), view_};
 };
+
+TEST_F(BatchRunnerTest, TheListBoxOrderIsTheSystemsWithLetterCaseIgnored) {
+  EXPECT_EQ(SortedAsListBox({"b", "C", "A", "a2"}, scenario_.Sim().desktop),
+            (std::vector<std::string>{"A", "a2", "b", "C"}));
+}
 
 TEST_F(BatchRunnerTest, OpensWithTheBatchFilesListedAndTheLastUsedOneSelected) {
   WriteBatch("plan.txt", "");

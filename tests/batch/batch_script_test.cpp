@@ -53,10 +53,10 @@ TEST(BatchScript, AHeadAloneIsWrittenOnceWhateverTheNumberOfDrawings) {
   EXPECT_EQ(ComposeBatchScript(batch, {"C:\\a.dwg", "C:\\b.dwg"}, ""), "_OPEN\r\n_QUIT\r\n");
 }
 
-TEST(BatchScript, DrawingsRunInListBoxOrderWithTheirPlaceholdersFilledIn) {
+TEST(BatchScript, DrawingsRunInTheirOrderWithTheirPlaceholdersFilledIn) {
   BatchFile batch = BatchOf("[REPEAT]\n$FI/$FC $FN.$EX in $FD ($FP) to $FS$FN.pdf\n");
   std::string script = ComposeBatchScript(
-      batch, {"C:\\図面\\c.dwg", "C:\\図面\\a.dwg", "C:\\図面\\B.DWG"}, "D:\\出力\\");
+      batch, {"C:\\図面\\a.dwg", "C:\\図面\\B.DWG", "C:\\図面\\c.dwg"}, "D:\\出力\\");
   EXPECT_EQ(script,
             "1/3 a.dwg in C:\\図面\\ (C:\\図面\\a.dwg) to D:\\出力\\a.pdf\r\n"
             "2/3 B.DWG in C:\\図面\\ (C:\\図面\\B.DWG) to D:\\出力\\B.pdf\r\n"
@@ -96,17 +96,13 @@ TEST(BatchScript, TheDeliveredSampleOpensEveryDrawingAndLeavesTheLastOneOpen) {
                      std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   BatchFile batch = SplitBatchLines(TextLines(Cp932ToUtf8(bytes)));
-  EXPECT_EQ(ComposeBatchScript(batch, {"C:\\b.dwg", "C:\\a.dwg"}, ""),
+  EXPECT_EQ(ComposeBatchScript(batch, {"C:\\a.dwg", "C:\\b.dwg"}, ""),
             "FILEDIA 0\r\n"
             "_OPEN \"C:\\a.dwg\"\r\n_AUDIT _Y\r\n_QSAVE\r\nCLOSE\r\n"
             "_OPEN \"C:\\b.dwg\"\r\n_AUDIT _Y\r\n_QSAVE\r\n;\r\n"
             "FILEDIA 1\r\n");
 }
 
-TEST(BatchScript, TheListBoxOrderIgnoresLetterCase) {
-  EXPECT_EQ(SortedAsListBox({"b", "C", "A", "a2"}),
-            (std::vector<std::string>{"A", "a2", "b", "C"}));
-}
 
 }  // namespace
 }  // namespace tolvane

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "base/codepage.h"
+#include "batch/batch_script.h"
 #include "core/app.h"
 #include "macro/shell_runner.h"
 #include "tests/win32/file_drop.h"
@@ -172,6 +173,14 @@ TEST_F(BatchWindowTest, ScreenshotOfTheBatchWindow) {
 
 // The stand-in CAD started as a batch starts the CAD: it runs its script and quits, and the wait
 // ends then while this thread's messages go on being handled.
+// The drawings are numbered in the order the system's sorted lists keep them.
+TEST_F(BatchWindowTest, DroppedFilesAreOrderedAsTheSystemsSortedListsOrderThem) {
+  EXPECT_EQ(SortedAsListBox({"b.dwg", "C.dwg", "A.dwg", "a2.dwg"}, windows_.desktop),
+            (std::vector<std::string>{"A.dwg", "a2.dwg", "b.dwg", "C.dwg"}));
+  EXPECT_LT(windows_.desktop.CompareText("図面", "図面2"), 0);
+  EXPECT_EQ(windows_.desktop.CompareText("ABC", "abc"), 0);
+}
+
 TEST(BatchCadProcess, TheWaitEndsWhenTheStandInCadHasRunItsScriptToQuit) {
   testing::TempFolder folder;
   std::string script = folder.Path() + "Tolvane.scr";
