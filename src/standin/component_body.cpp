@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "standin/prompt_pattern.h"
+#include "win32/pending_messages.h"
 #include "win32/wide_text.h"
 
 namespace tolvane::standin {
@@ -238,16 +239,8 @@ void ComponentBody::Wait(std::int32_t milliseconds) {
   ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(std::max(milliseconds, 0));
   for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
     MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_ALLINPUT, 0);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        // Not ours to take: the caller's loop ends on it.
-        PostQuitMessage(static_cast<int>(message.wParam));
-        return;
-      }
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
+    // A quit request is not ours to take: the caller's loop ends on it.
+    if (!DispatchPendingMessages()) return;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "toolbox/layer_palette.h"
 
 #include "core/app.h"
-#include "toolbox/grid_file.h"
 #include "toolbox/grouped_grid.h"
 
 namespace tolvane {
@@ -16,37 +15,14 @@ GridModel LayerPalette::InitialGrid() {
   return grid;
 }
 
-void LayerPalette::Load() {
-  // A file of another shape is not a layer palette; the built-in one stands in for it.
-  grid_ = LoadGridFile(app_.host.files, app_.LayerFilePath, InitialGrid(), [](const GridModel& grid) {
-    return GroupsIntact(grid, kFirstGroupColumn, kLayerRows);
-  });
-  MakeTabs();
-  ChangeGroup(grid_.Text(0, kFirstGroupColumn));
-}
-
-void LayerPalette::Save() { SaveGridFile(app_.host.files, app_.LayerFilePath, grid_); }
+LayerPalette::LayerPalette(App& app)
+    : GroupedPalette(app, &App::LayerFilePath, InitialGrid(), kFirstGroupColumn) {}
 
 void LayerPalette::Layout() {
   if (onLayout_) onLayout_();
 }
 
-void LayerPalette::ChangeGroup(const std::string& name) {
-  if (!PressGroupTab(grid_, kFirstGroupColumn, bar_.GetBand(kGroupTabBand), currentGroup_, name)) {
-    return;
-  }
-  grid_.SetColumn(grid_.ColumnOfKey(name));
-  currentGroup_ = name;
-  Layout();
-}
-
-void LayerPalette::MakeTabs() {
-  MakeGroupTabs(grid_, kFirstGroupColumn, bar_.GetBand(kGroupTabBand));
-}
-
-std::string LayerPalette::NewGroupName() const {
-  return tolvane::NewGroupName(grid_, kFirstGroupColumn);
-}
+void LayerPalette::OnGroupShown(int) { Layout(); }
 
 void LayerPalette::InsertGroup(bool afterCurrent) {
   std::string name = NewGroupName();

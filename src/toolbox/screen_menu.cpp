@@ -3,7 +3,6 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "core/app.h"
-#include "toolbox/grid_file.h"
 #include "toolbox/grouped_grid.h"
 
 namespace tolvane {
@@ -52,31 +51,12 @@ GridModel ScreenMenu::InitialGrid() {
   return grid;
 }
 
-void ScreenMenu::Load() {
-  // A file of another shape is not a screen menu; the built-in one stands in for it.
-  grid_ = LoadGridFile(app_.host.files, app_.SmenuFilePath, InitialGrid(), [](const GridModel& grid) {
-    return GroupsIntact(grid, kFirstMenuColumn, kScreenMenuRows);
-  });
-  MakeTabs();
-  ChangeGroup(grid_.Text(0, kFirstMenuColumn));
-}
+ScreenMenu::ScreenMenu(App& app)
+    : GroupedPalette(app, &App::SmenuFilePath, InitialGrid(), kFirstMenuColumn) {}
 
-void ScreenMenu::Save() { SaveGridFile(app_.host.files, app_.SmenuFilePath, grid_); }
-
-void ScreenMenu::ChangeGroup(const std::string& name) {
-  if (!PressGroupTab(grid_, kFirstMenuColumn, bar_.GetBand(kGroupTabBand), currentGroup_, name)) {
-    return;
-  }
-  grid_.SetLeftColumn(grid_.ColumnOfKey(name));
-  grid_.SetColumn(grid_.ColumnOfKey(name));
-  currentGroup_ = name;
+void ScreenMenu::OnGroupShown(int column) {
+  grid_.SetLeftColumn(column);
   grid_.SetTopRow(1);
-}
-
-void ScreenMenu::MakeTabs() { MakeGroupTabs(grid_, kFirstMenuColumn, bar_.GetBand(kGroupTabBand)); }
-
-std::string ScreenMenu::NewGroupName() const {
-  return tolvane::NewGroupName(grid_, kFirstMenuColumn);
 }
 
 }  // namespace tolvane

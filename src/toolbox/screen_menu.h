@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/grid_model.h"
-#include "base/menu_model.h"
+#include "toolbox/grouped_palette.h"
 
 namespace tolvane {
 
@@ -41,23 +41,13 @@ struct ScreenMenuClip {
   std::string fileExtension;
 };
 
-class ScreenMenu {
+// Kept in "Smenu.bin"; a page is shown from its first line.
+class ScreenMenu : public GroupedPalette {
  public:
-  explicit ScreenMenu(App& app) : app_(app), grid_(InitialGrid()) {}
+  explicit ScreenMenu(App& app);
 
   // One page, "メニュー1", of 48 empty lines: the menu when the file is missing or damaged.
   static GridModel InitialGrid();
-
-  void Load();
-  void Save();
-  GridModel& Grid() { return grid_; }
-  MenuBar& Bar() { return bar_; }
-  const std::string& CurrentGroup() const { return currentGroup_; }
-
-  // Shows the named page from its first line; a name that names no page changes nothing.
-  void ChangeGroup(const std::string& name);
-  void MakeTabs();
-  std::string NewGroupName() const;
 
   ScreenMenuClip clip;
   // The page to come back to after a jump ("" = none), and the idle readings needed first.
@@ -67,10 +57,7 @@ class ScreenMenu {
   bool busy = false;
 
  private:
-  App& app_;
-  GridModel grid_;
-  MenuBar bar_;
-  std::string currentGroup_;
+  void OnGroupShown(int column) override;
 };
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #include "win32/win_scheduler.h"
 
 #include "core/guard.h"
+#include "win32/pending_messages.h"
 
 namespace tolvane {
 
@@ -77,15 +78,7 @@ void WinScheduler::Pause(std::uint32_t milliseconds) {
     DWORD now = GetTickCount();
     if (static_cast<std::int32_t>(until - now) <= 0) return;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, until - now, QS_ALLINPUT);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(message.wParam));
-        return;
-      }
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
+    if (!DispatchPendingMessages()) return;
   }
 }
 

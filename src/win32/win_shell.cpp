@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/codepage.h"
+#include "win32/pending_messages.h"
 #include "win32/wide_text.h"
 #include "win32/win_handle.h"
 
@@ -14,21 +15,6 @@ namespace {
 
 // FindExecutable writes up to MAX_PATH characters whatever it is told; this leaves room to spare.
 constexpr DWORD kExecutableBufferSize = 516;
-
-// Handles the messages that have arrived; false once the program is asked to quit, the request
-// posted again for the message loop that owns it.
-bool PumpMessages() {
-  MSG message = {};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return false;
-    }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -98,7 +84,7 @@ bool WinShell::RunProcessToEnd(const std::string& commandLine, int showCommand,
   if (!GetExitCodeProcess(process.hProcess, &exitCode)) return true;
   while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, INFINITE, QS_ALLINPUT) ==
              WAIT_OBJECT_0 + 1 &&
-         PumpMessages()) {
+         DispatchPendingMessages()) {
   }
   return true;
 }

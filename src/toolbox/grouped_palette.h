@@ -1,0 +1,51 @@
+// A palette whose groups are grid columns (the layer palette, the screen menu): its grid and
+// file, the group tabs, and which group is shown.
+#pragma once
+
+#include <string>
+
+#include "base/grid_model.h"
+#include "base/menu_model.h"
+
+namespace tolvane {
+
+struct App;
+
+class GroupedPalette {
+ public:
+  virtual ~GroupedPalette() = default;
+
+  // Reads the palette's file, builds the tabs and shows the first group. A missing file, a
+  // damaged one or one of another shape gives the built-in palette.
+  void Load();
+  void Save();
+
+  GridModel& Grid() { return grid_; }
+  MenuBar& Bar() { return bar_; }
+  const std::string& CurrentGroup() const { return currentGroup_; }
+
+  // Shows the named group; a name that names no group changes nothing.
+  void ChangeGroup(const std::string& name);
+  void MakeTabs();
+  // "新規1", "新規2" …: the first that names no group.
+  std::string NewGroupName() const;
+
+ protected:
+  // `file` is the member of App that holds the palette's file path, read when it is used.
+  GroupedPalette(App& app, std::string App::*file, GridModel initial, int firstGroupColumn);
+
+  // The group in `column` has just become the shown one.
+  virtual void OnGroupShown(int column) = 0;
+
+  App& app_;
+  GridModel grid_;
+  MenuBar bar_;
+  std::string currentGroup_;
+
+ private:
+  std::string App::*file_;
+  GridModel initial_;
+  int firstGroupColumn_;
+};
+
+}  // namespace tolvane
