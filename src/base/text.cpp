@@ -20,6 +20,15 @@ size_t ByteOffset(std::string_view text, long index) {
   return offset;
 }
 
+// Bytes of the character a lead byte starts; 0 for a byte that starts none.
+size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead < 0xC2) return 0;
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  return lead < 0xF5 ? 4 : 0;
+}
+
 long CharsBefore(std::string_view text, size_t byteOffset) {
   return Len(text.substr(0, byteOffset));
 }
@@ -171,6 +180,36 @@ std::string CharOf(char32_t codePoint) {
     result += static_cast<char>(0x80 | (codePoint & 0x3F));
   }
   return result;
+}
+
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  points.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    unsigned char lead = static_cast<unsigned char>(text[at]);
+    size_t length = SequenceLength(lead);
+    char32_t point = length <= 1 ? lead : lead & (0xFF >> (length + 1));
+    size_t taken = 1;
+    while (taken < length && at + taken < text.size() &&
+           IsContinuationByte(static_cast<unsigned char>(text[at + taken]))) {
+      point = (point << 6) | (static_cast<unsigned char>(text[at + taken]) & 0x3F);
+      ++taken;
+    }
+    // Overlong forms, surrogates and points beyond Unicode are not characters either.
+    bool wellFormed = length > 0 && taken == length &&
+                      !(length == 3 && (point < 0x800 || (point >= 0xD800 && point < 0xE000))) &&
+                      !(length == 4 && (point < 0x10000 || point > 0x10FFFF));
+    points.push_back(wellFormed ? point : U'\uFFFD');
+    at += wellFormed ? taken : 1;
+  }
+  return points;
+}
+
+std::string TextOf(std::u32string_view codePoints) {
+  std::string text;
+  text.reserve(codePoints.size());
+  for (char32_t point : codePoints) text += CharOf(point);
+  return text;
 }
 
 }  // namespace tolvane

@@ -44,5 +44,8 @@ std::string UpToNul(std::string_view text);
 
 // The character for a code point, in UTF-8.
 std::string CharOf(char32_t codePoint);
+// The code points of a UTF-8 text; a byte that starts no well-formed character gives U+FFFD.
+std::u32string CodePoints(std::string_view text);
+std::string TextOf(std::u32string_view codePoints);
 
 }  // namespace tolvane

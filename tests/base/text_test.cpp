@@ -77,5 +77,16 @@ TEST(TextTest, ReadsUpToTheFirstNul) {
   EXPECT_EQ(CharOf(0x60), "`");
 }
 
+TEST(TextTest, DecodesCodePointsAndMarksWhatIsNoCharacter) {
+  EXPECT_EQ(CodePoints("aｺ線😀"), (std::u32string{U'a', U'ｺ', U'線', U'😀'}));
+  const std::pair<std::string, std::u32string> malformed[] = {
+      {"\xE7\xB7", U"\uFFFD\uFFFD"},          // cut short
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      {"\xF5\x80x", U"\uFFFD\uFFFDx"},
+  };
+  for (const auto& [bytes, points] : malformed) EXPECT_EQ(CodePoints(bytes), points);
+}
+
 }  // namespace
 }  // namespace tolvane
