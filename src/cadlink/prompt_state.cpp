@@ -1,12 +1,17 @@
 #include "cadlink/prompt_state.h"
 
 #include "base/text.h"
+#include "base/text_width.h"
 #include "core/app.h"
 
 namespace tolvane {
 namespace {
 
-bool Contains(const std::string& text, const char* part) { return InStr(text, part) > 0; }
+// The prompt is folded by the caller; the words looked for are folded here, so that the older
+// releases' half-width prompts and the current releases' full-width ones read alike.
+bool Contains(const std::string& folded, const char* part) {
+  return folded.find(FoldWidth(part)) != std::string::npos;
+}
 
 }  // namespace
 
@@ -31,7 +36,8 @@ PromptState GetPromptState(App& app) {
   return state;
 }
 
-PromptKind ClassifyPrompt(const std::string& prompt) {
+PromptKind ClassifyPrompt(const std::string& text) {
+  const std::string prompt = FoldWidth(text);
   if (Contains(prompt, "ｵﾌﾟｼｮﾝを入力")) return PromptKind::OptionInput;
   if (Contains(prompt, "入力")) {
     return Contains(prompt, "角度を") ? PromptKind::PointSpecifying : PromptKind::NotHandled;
@@ -39,7 +45,7 @@ PromptKind ClassifyPrompt(const std::string& prompt) {
   if (Contains(prompt, "指定")) return PromptKind::PointSpecifying;
   if (Contains(prompt, "選択")) return PromptKind::ObjectSelecting;
   if (Contains(prompt, "DIM")) return PromptKind::Dimensioning;
-  if (prompt == "ｺﾏﾝﾄﾞ:") return PromptKind::CommandWaiting;
+  if (prompt == FoldWidth("ｺﾏﾝﾄﾞ:")) return PromptKind::CommandWaiting;
   return PromptKind::NotHandled;
 }
 

@@ -80,18 +80,6 @@ class DialogScope {
   App& app_;
 };
 
-// The hourglass around a dialog of the tray menu, the arrow again however it ends.
-class BusyPointer {
- public:
-  explicit BusyPointer(Ui& ui) : ui_(ui) { ui_.SetBusyPointer(true); }
-  ~BusyPointer() { ui_.SetBusyPointer(false); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
- private:
-  Ui& ui_;
-};
-
 // A table editor or the settings, modal, with the CAD search, hook and tray quiet meanwhile.
 Then OpenDialog(App& app, const std::string& tool) {
   DialogScope dialog(app);

@@ -1,6 +1,7 @@
 #include "input/key_handler.h"
 
 #include "base/text.h"
+#include "base/text_width.h"
 #include "cadlink/posting.h"
 #include "cadlink/prompt_state.h"
 #include "core/app.h"
@@ -83,7 +84,8 @@ bool FireSurgeKey(App& app, HookMessage& message, const Key& key, int state,
   const std::string& command = app.surgeKeys[key.surgeRow - 1][state - 1];
   if (command.empty()) return false;
   app.PendingCommand = command;
-  if (InStr(prompt.prompt, "(" + key.character) == 0) {
+  // An option letter in parentheses of either width: "(C)" or "（Ｃ）".
+  if (FoldWidth(prompt.prompt).find(FoldWidth("(" + key.character)) == std::string::npos) {
     message.message = 0;
     PostCommand(app, command);
     return true;

@@ -6,6 +6,7 @@
 #include "base/codepage.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "cadlink/prompt_list.h"
 #include "core/app.h"
 #include "macro/script_variable.h"
 #include "macro/shell_runner.h"
@@ -109,9 +110,12 @@ class ScriptTranslator {
     Write(Step("acPostCommand(" + ScriptVariableFor(name) + ")"));
   }
 
+  // The component gets every prompt in the form of each release; Idx is brought back to the
+  // prompt's place in the list as written, where $CASE finds its answer.
   void WaitForPrompt(const std::string& prompts) {
-    Write(Step("acWaitPrompt(" + Literal(prompts) + ",Idx)"));
+    Write(Step("acWaitPrompt(" + Literal(PromptListOfEitherRelease(prompts)) + ",Idx)"));
     Write("If Idx=-1 Then WScript.Quit");
+    Write("Idx=Idx\\" + std::to_string(kFormsPerPrompt));
   }
 
   // Posts the answer standing at the place of the prompt that appeared.

@@ -37,4 +37,16 @@ class Ui {
   virtual std::optional<MenuChoice> PopUpMenu(const MenuBar& bar, const std::string& band) = 0;
 };
 
+// The hourglass for as long as it lives, the arrow again however the work ends.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Ui& ui) : ui_(ui) { ui_.SetBusyPointer(true); }
+  ~BusyPointer() { ui_.SetBusyPointer(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Ui& ui_;
+};
+
 }  // namespace tolvane

@@ -8,6 +8,9 @@ namespace tolvane::sim {
 
 SimCad::SimCad() : engine_(std::make_shared<CadEngine>()) {}
 
+CadRelease SimCad::Release() const { return engine_->Release(); }
+void SimCad::SetRelease(CadRelease release) { engine_->SetRelease(release); }
+
 const std::string& SimCad::Prompt() const { return engine_->Prompt(); }
 const std::string& SimCad::Typed() const { return engine_->Typed(); }
 std::string SimCad::Line() const { return Prompt() + " " + Typed(); }

@@ -12,6 +12,12 @@
 
 namespace tolvane::sim {
 
+// The release of the CAD the simulation stands for. Older releases print their katakana
+// half-width ("ｺﾏﾝﾄﾞ:"); current ones print it full-width ("コマンド:"), word some prompts anew and
+// show the running command's name before its prompt on the command line ("LINE 1 点目を指定:").
+enum class CadRelease { Older, Current };
+
+// The idle prompt of the older releases; IdlePromptOf (sim_cad_wording.h) gives each release's.
 inline constexpr char kIdlePrompt[] = "ｺﾏﾝﾄﾞ:";
 
 struct CadLayer {
@@ -46,7 +52,13 @@ class SimCad {
  public:
   SimCad();
 
+  // Older unless set; set it before the commands that should show it run.
+  CadRelease Release() const;
+  void SetRelease(CadRelease release);
+
   // The command line. Line() is what the component's acGetPrompt gives: prompt, a blank, typed.
+  // The prompt is as the command line shows it, with a current release the running command's
+  // name before it; the history keeps the prompt alone, as the text window shows it.
   const std::string& Prompt() const;
   const std::string& Typed() const;
   std::string Line() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "sim/sim_cad_input.h"
+#include "sim/sim_cad_wildcard.h"
 
 namespace tolvane::sim {
 namespace {
@@ -11,19 +11,10 @@ namespace {
 // How near a click must come to an object to pick it, in drawing units.
 constexpr double kPickTolerance = 5;
 
-template <typename Layers>
-auto FindByName(Layers& layers, const std::string& name) -> decltype(&layers.front()) {
-  std::string wanted = UCase(name);
-  for (auto& layer : layers) {
-    if (UCase(layer.name) == wanted) return &layer;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 CadDrawing::CadDrawing() : view_(kDrawingLimits) {
-  layers_.push_back(NewLayer("0"));
+  AddLayer(NewLayer("0"));
   currentLayer_ = layers_.front().name;
   variables_ = {{"PICKFIRST", "1"}, {"ORTHOMODE", "0"}};
 }
@@ -34,10 +25,14 @@ CadLayer CadDrawing::NewLayer(const std::string& name) {
   return layer;
 }
 
-CadLayer* CadDrawing::FindLayer(const std::string& name) { return FindByName(layers_, name); }
+CadLayer* CadDrawing::FindLayer(const std::string& name) {
+  auto found = layerIndex_.find(UCase(name));
+  return found == layerIndex_.end() ? nullptr : &layers_[found->second];
+}
 
 const CadLayer* CadDrawing::FindLayer(const std::string& name) const {
-  return FindByName(layers_, name);
+  auto found = layerIndex_.find(UCase(name));
+  return found == layerIndex_.end() ? nullptr : &layers_[found->second];
 }
 
 CadLayer& CadDrawing::AddLayer(CadLayer layer) {
@@ -45,6 +40,7 @@ CadLayer& CadDrawing::AddLayer(CadLayer layer) {
     layer.name = existing->name;
     return *existing = std::move(layer);
   }
+  layerIndex_.emplace(UCase(layer.name), layers_.size());
   return layers_.emplace_back(std::move(layer));
 }
 
@@ -53,13 +49,10 @@ void CadDrawing::SetCurrentLayer(const std::string& name) {
 }
 
 std::vector<CadLayer*> CadDrawing::MatchLayers(const std::string& patterns) {
-  std::vector<std::string> pieces = SplitNames(patterns);
+  CadWildcard wildcard(patterns);
   std::vector<CadLayer*> matches;
   for (CadLayer& layer : layers_) {
-    if (std::any_of(pieces.begin(), pieces.end(),
-                    [&](const std::string& pattern) { return MatchesWildcard(layer.name, pattern); })) {
-      matches.push_back(&layer);
-    }
+    if (wildcard.Matches(layer.name)) matches.push_back(&layer);
   }
   return matches;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "sim/sim_cad.h"
@@ -29,7 +30,7 @@ class CadDrawing {
   CadLayer& AddLayer(CadLayer layer);
   const std::string& CurrentLayer() const { return currentLayer_; }
   void SetCurrentLayer(const std::string& name);  // the layer must exist
-  // Layers whose names match any of the comma-separated wildcard patterns, in table order.
+  // Layers whose names match the list of wildcard patterns (sim_cad_wildcard.h), in table order.
   std::vector<CadLayer*> MatchLayers(const std::string& patterns);
   // Keeps the layer settings as they are now, for LAYERP.
   void RememberLayerState();
@@ -73,6 +74,9 @@ class CadDrawing {
   };
 
   std::vector<CadLayer> layers_;
+  // The place of each layer in layers_ by its upper-case name: drawings hold thousands of layers,
+  // and layers are never taken out nor renamed.
+  std::unordered_map<std::string, size_t> layerIndex_;
   std::string currentLayer_;
   std::vector<LayerState> layerStates_;
   std::map<std::string, std::string> variables_;

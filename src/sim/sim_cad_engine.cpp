@@ -4,11 +4,11 @@
 
 #include "base/text.h"
 #include "sim/sim_cad_commands.h"
+#include "sim/sim_cad_wording.h"
 
 namespace tolvane::sim {
 namespace {
 
-const std::string kIdle = kIdlePrompt;
 const std::string kNoCommand;
 constexpr char kCancelled[] = "*キャンセル*";
 constexpr char kTransparentPrefix[] = ">>";
@@ -21,8 +21,17 @@ std::string CommandName(const std::string& text) {
 
 }  // namespace
 
+void CadEngine::SetRelease(CadRelease release) {
+  release_ = release;
+  idlePrompt_ = IdlePromptOf(release);
+}
+
 const std::string& CadEngine::Prompt() const {
-  return running_.empty() ? kIdle : running_.back()->shownPrompt;
+  return running_.empty() ? idlePrompt_ : running_.back()->linePrompt;
+}
+
+const std::string& CadEngine::HistoryPrompt() const {
+  return running_.empty() ? idlePrompt_ : running_.back()->historyPrompt;
 }
 
 const std::string& CadEngine::RunningCommand() const {
@@ -30,9 +39,7 @@ const std::string& CadEngine::RunningCommand() const {
 }
 
 void CadEngine::Type(const std::string& characters) {
-  for (long at = 1, length = Len(characters); at <= length; ++at) {
-    TypeCharacter(Mid(characters, at, 1));
-  }
+  for (char32_t character : CodePoints(characters)) TypeCharacter(CharOf(character));
 }
 
 void CadEngine::TypeCharacter(const std::string& character) {
@@ -71,13 +78,14 @@ void CadEngine::Escape() {
 }
 
 void CadEngine::Post(const std::string& text) {
-  for (long at = 1, length = Len(text); at <= length; ++at) {
-    std::string notation = Mid(text, at, 2);
-    if (notation == "^C" || notation == "^M") {
-      notation == "^C" ? Escape() : Enter();
-      ++at;
+  // Walked once: a script may post thousands of layer names at a time.
+  std::u32string characters = CodePoints(text);
+  for (size_t at = 0; at < characters.size(); ++at) {
+    bool caret = characters[at] == U'^' && at + 1 < characters.size();
+    if (caret && (characters[at + 1] == U'C' || characters[at + 1] == U'M')) {
+      characters[++at] == U'C' ? Escape() : Enter();
     } else {
-      TypeCharacter(Mid(text, at, 1));
+      TypeCharacter(CharOf(characters[at]));
     }
   }
 }
@@ -123,7 +131,12 @@ void CadEngine::Launch(const std::string& name, CadTask task) {
 CadEngine::Question CadEngine::Ask(std::string_view prompt) {
   // Only the command on top of the stack runs, so the question is its own.
   RunningFrame& frame = *running_.back();
-  frame.shownPrompt = frame.transparent ? kTransparentPrefix + std::string(prompt) : prompt;
+  std::string printed = PromptAsPrinted(release_, prompt);
+  frame.historyPrompt = frame.transparent ? kTransparentPrefix + printed : printed;
+  // A current release names the command before its prompt on the command line, but not a
+  // transparent one, whose ">>" says whose prompt it is.
+  bool named = release_ == CadRelease::Current && !frame.transparent;
+  frame.linePrompt = named ? frame.name + " " + printed : frame.historyPrompt;
   return Question(*this);
 }
 
@@ -136,7 +149,7 @@ CadInput CadEngine::Question::await_resume() {
 }
 
 void CadEngine::RecordLine(const std::string& entered) {
-  Message(entered.empty() ? Prompt() : Prompt() + " " + entered);
+  Message(entered.empty() ? HistoryPrompt() : HistoryPrompt() + " " + entered);
 }
 
 void CadEngine::RunCommandLine(std::string text) {

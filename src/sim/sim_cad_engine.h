@@ -18,6 +18,10 @@ class CadEngine {
  public:
   CadDrawing& Drawing() { return drawing_; }
 
+  CadRelease Release() const { return release_; }
+  void SetRelease(CadRelease release);
+
+  // As the command line shows it.
   const std::string& Prompt() const;
   const std::string& Typed() const { return typed_; }
   bool Idle() const { return running_.empty(); }
@@ -61,11 +65,14 @@ class CadEngine {
     std::string name;
     bool transparent = false;
     CadTask task;
-    std::string shownPrompt;
+    // The prompt as the text window records it, and as the command line shows it.
+    std::string historyPrompt;
+    std::string linePrompt;
     std::coroutine_handle<> waiting;
     CadInput answer;
   };
 
+  const std::string& HistoryPrompt() const;
   void TypeCharacter(const std::string& character);
   void RecordLine(const std::string& entered);
   void RunCommandLine(std::string text);
@@ -76,6 +83,8 @@ class CadEngine {
   void CancelAll();
 
   CadDrawing drawing_;
+  CadRelease release_ = CadRelease::Older;
+  std::string idlePrompt_ = kIdlePrompt;
   std::string typed_;
   std::vector<std::string> history_;
   std::vector<std::unique_ptr<RunningFrame>> running_;

@@ -6,29 +6,6 @@
 #include "base/text.h"
 
 namespace tolvane::sim {
-namespace {
-
-bool WildcardFrom(const std::string& name, long at, const std::string& pattern, long patternAt) {
-  long nameLength = Len(name);
-  long patternLength = Len(pattern);
-  while (patternAt <= patternLength) {
-    std::string wanted = Mid(pattern, patternAt, 1);
-    if (wanted == "*") {
-      for (long rest = at; rest <= nameLength + 1; ++rest) {
-        if (WildcardFrom(name, rest, pattern, patternAt + 1)) return true;
-      }
-      return false;
-    }
-    if (at > nameLength) return false;
-    if (wanted != "?" && wanted != Mid(name, at, 1)) return false;
-    ++at;
-    ++patternAt;
-  }
-  return at > nameLength;
-}
-
-}  // namespace
-
 bool IsKeyword(const CadInput& input, const std::string& keyword) {
   if (input.click) return false;
   std::string text = UCase(Trim(input.text));
@@ -58,10 +35,6 @@ std::optional<CadPoint> ReadPoint(const CadInput& input, CadPoint lastPoint) {
   if (!x || !y) return std::nullopt;
   if (relative) return CadPoint{lastPoint.x + *x, lastPoint.y + *y};
   return CadPoint{*x, *y};
-}
-
-bool MatchesWildcard(const std::string& name, const std::string& pattern) {
-  return WildcardFrom(UCase(name), 1, UCase(pattern), 1);
 }
 
 std::vector<std::string> SplitNames(const std::string& text) {

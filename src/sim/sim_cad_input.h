@@ -18,8 +18,6 @@ bool IsKeyword(const CadInput& input, const std::string& keyword);
 std::optional<double> ReadNumber(const std::string& text);
 // A clicked point, or typed "x,y", or "@dx,dy" relative to the last point.
 std::optional<CadPoint> ReadPoint(const CadInput& input, CadPoint lastPoint);
-// "*" any characters, "?" one character, without regard to case.
-bool MatchesWildcard(const std::string& name, const std::string& pattern);
 // The comma-separated names, trimmed; empty pieces are dropped.
 std::vector<std::string> SplitNames(const std::string& text);
 // A number as the CAD prints it in prompts and messages: no trailing zeros ("10", "2.5").

@@ -9,6 +9,7 @@
 #include "sim/sim_cad_commands.h"
 #include "sim/sim_cad_input.h"
 #include "sim/sim_cad_layer_listing.h"
+#include "sim/sim_cad_wildcard.h"
 
 namespace tolvane::sim {
 namespace {
@@ -48,7 +49,7 @@ std::optional<std::string> ReadLineweight(const std::string& text) {
 // The names of the layers the patterns match; a pattern that matches none is reported.
 std::vector<std::string> MatchOrReport(CadEngine& cad, const std::string& patterns) {
   std::vector<std::string> names;
-  for (const std::string& pattern : SplitNames(patterns)) {
+  for (const std::string& pattern : SplitPatterns(patterns)) {
     std::vector<CadLayer*> matches = cad.Drawing().MatchLayers(pattern);
     if (matches.empty()) cad.Message(LayerNotFound(pattern));
     for (const CadLayer* layer : matches) {

@@ -35,14 +35,17 @@ std::string LayerLine(const CadLayer& layer) {
 }  // namespace
 
 std::vector<std::string> LayerListing(CadDrawing& drawing, const std::string& patterns) {
-  std::vector<CadLayer*> layers = drawing.MatchLayers(patterns);
-  std::sort(layers.begin(), layers.end(), [](const CadLayer* a, const CadLayer* b) {
-    return UCase(a->name) < UCase(b->name);
-  });
+  // Sorted on names upper-cased once each: a drawing may list thousands of layers.
+  std::vector<std::pair<std::string, const CadLayer*>> layers;
+  for (const CadLayer* layer : drawing.MatchLayers(patterns)) {
+    layers.emplace_back(UCase(layer->name), layer);
+  }
+  std::sort(layers.begin(), layers.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> lines;
   lines.push_back(Column("画層名", 24) + Column("状態", 10) + Column("色", 12) +
                   Column("線種", 20) + "線の太さ");
-  for (const CadLayer* layer : layers) lines.push_back(LayerLine(*layer));
+  for (const auto& [key, layer] : layers) lines.push_back(LayerLine(*layer));
   lines.push_back("現在の画層: " + Quoted(drawing.CurrentLayer()));
   return lines;
 }

@@ -28,9 +28,15 @@ SimCadProcess::~SimCadProcess() {
   if (Running()) Close();
 }
 
+void SimCadProcess::SetRelease(CadRelease release) {
+  release_ = release;
+  if (Running()) cad_->SetRelease(release);
+}
+
 void SimCadProcess::Start() {
   if (Running()) return;
   cad_ = std::make_unique<SimCad>();
+  cad_->SetRelease(release_);
   auto window = [&](WindowHandle parent, const char* title, const char* className, Rect rect) {
     SimWindow each;
     each.parent = parent;

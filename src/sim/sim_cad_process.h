@@ -25,6 +25,11 @@ class SimCadProcess {
   bool Running() const { return cad_ != nullptr; }
   SimCad& Cad() { return *cad_; }
 
+  // The release of the CAD installed here (older unless set): the running CAD's and every
+  // later start's.
+  CadRelease Release() const { return release_; }
+  void SetRelease(CadRelease release);
+
   WindowHandle MainWindow() const { return mainWindow_; }
   WindowHandle MdiClient() const { return mdiClient_; }
   WindowHandle Frame() const { return frame_; }
@@ -46,6 +51,7 @@ class SimCadProcess {
 
   SimDesktop& desktop_;
   std::unique_ptr<SimCad> cad_;
+  CadRelease release_ = CadRelease::Older;
   WindowHandle mainWindow_ = 0;
   WindowHandle mdiClient_ = 0;
   WindowHandle frame_ = 0;

@@ -1,6 +1,7 @@
 #include "sim/sim_component.h"
 
 #include "base/text.h"
+#include "sim/sim_cad_wording.h"
 #include "sim/sim_component_rules.h"
 
 namespace tolvane::sim {
@@ -105,15 +106,19 @@ void SimComponent::SetCommandTimeOut(std::int32_t milliseconds) {
   if (Enter("SetCommandTimeOut")) commandTimeOut_ = milliseconds;
 }
 
+std::string SimComponent::IdlePrompt() const {
+  return IdlePromptOf(madeFor_.value_or(world_.cad.Release()));
+}
+
 std::string SimComponent::DefaultPrompt() {
   Enter("DefaultPrompt");
-  return kIdlePrompt;
+  return IdlePrompt();
 }
 
 std::string SimComponent::DefaultPromptReal() {
   Enter("DefaultPromptReal");
   // The idle line as a prompt reading gives it: the prompt and its blank.
-  return std::string(kIdlePrompt) + " ";
+  return IdlePrompt() + " ";
 }
 
 bool SimComponent::acGetPrompt(std::string& line, std::optional<bool>) {
@@ -237,7 +242,7 @@ std::unique_ptr<RemoteBody> SimComponentFactory::Create(const std::string& progI
   if (!registered_ || progId != kSource) {
     throw ComponentError("ActiveX コンポーネントはオブジェクトを作成できません。", "Tolvane");
   }
-  return std::make_unique<SimComponent>(world_, version_, acadVersion_);
+  return std::make_unique<SimComponent>(world_, version_, acadVersion_, madeFor_);
 }
 
 }  // namespace tolvane::sim

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/remote_body.h"
 #include "sim/sim_cad_process.h"
@@ -45,8 +46,13 @@ struct ComponentWorld {
 
 class SimComponent : public RemoteBody {
  public:
-  SimComponent(ComponentWorld world, std::string version, std::string acadVersion)
-      : world_(world), version_(std::move(version)), acadVersion_(std::move(acadVersion)) {}
+  // `madeFor`: the release whose idle prompt the component reports; none, the CAD's own.
+  SimComponent(ComponentWorld world, std::string version, std::string acadVersion,
+               std::optional<CadRelease> madeFor = std::nullopt)
+      : world_(world),
+        version_(std::move(version)),
+        acadVersion_(std::move(acadVersion)),
+        madeFor_(madeFor) {}
 
   std::string Version() override;
   bool Connect(std::optional<bool> attachToRunning) override;
@@ -94,12 +100,15 @@ class SimComponent : public RemoteBody {
   // Enter for a call that needs a running CAD: False (or an error) without one.
   bool EnterCad(const std::string& member);
   [[noreturn]] void Raise(const std::string& member, const std::string& description);
+  // The idle prompt of the release the component is made for.
+  std::string IdlePrompt() const;
   // Waits until `done` holds, at most CommandTimeOut, letting the CAD move on meanwhile.
   bool WaitFor(const std::function<bool()>& done);
 
   ComponentWorld world_;
   std::string version_;
   std::string acadVersion_;
+  std::optional<CadRelease> madeFor_;
   std::int32_t commandTimeOut_ = 5000;
   std::int16_t windowState_ = 1;
   std::vector<std::string> postedCommands_;
@@ -117,12 +126,17 @@ class SimComponentFactory : public RemoteBodyFactory {
   void SetVersion(std::string version) { version_ = std::move(version); }
   void SetAcadVersion(std::string acadVersion) { acadVersion_ = std::move(acadVersion); }
   void SetRegistered(bool registered) { registered_ = registered; }
+  // A component is made for the CAD it drives and reports that release's idle prompt. Set, the
+  // components created from now on report this release's instead, whatever the CAD is: an older
+  // component beside a current CAD. Their own waits still compare exactly.
+  void SetMadeFor(std::optional<CadRelease> release) { madeFor_ = release; }
   std::unique_ptr<RemoteBody> Create(const std::string& progId) override;
 
  private:
   ComponentWorld world_;
   std::string version_ = "311";
   std::string acadVersion_ = "2006";
+  std::optional<CadRelease> madeFor_;
   bool registered_ = true;
 };
 

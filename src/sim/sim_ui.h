@@ -27,6 +27,8 @@ class SimUi : public Ui {
   void ScriptAnswer(int answer) { answers_.push_back(answer); }
   const std::vector<ShownBox>& Shown() const { return shown_; }
   bool BusyPointer() const { return busy_; }
+  // How many times the hourglass came up.
+  int BusySpells() const { return busySpells_; }
 
   // The first tool of that name in `band`.
   void ScriptMenuChoice(std::string band, std::string toolName);
@@ -35,7 +37,10 @@ class SimUi : public Ui {
   const std::vector<std::string>& PoppedBands() const { return popped_; }
 
   int MessageBox(const std::string& text, const std::string& title, int style) override;
-  void SetBusyPointer(bool busy) override { busy_ = busy; }
+  void SetBusyPointer(bool busy) override {
+    if (busy && !busy_) ++busySpells_;
+    busy_ = busy;
+  }
   std::optional<MenuChoice> PopUpMenu(const MenuBar& bar, const std::string& band) override;
 
  private:
@@ -47,6 +52,7 @@ class SimUi : public Ui {
   std::deque<int> answers_;
   std::vector<ShownBox> shown_;
   bool busy_ = false;
+  int busySpells_ = 0;
   std::deque<std::optional<ScriptedChoice>> choices_;
   std::vector<std::string> popped_;
 };

@@ -3,8 +3,10 @@
 # src/win32/CMakeLists.txt after the Windows tests are defined; the library lands beside the
 # other Windows executables.
 
-# The protocol's caller side, shared with the tests and the end-to-end driver.
-add_library(tolvane_standin_client STATIC ${CMAKE_CURRENT_LIST_DIR}/standin_client.cpp)
+# The protocol's caller side, and the choice of the stand-in's release, shared with the tests and
+# the end-to-end driver.
+add_library(tolvane_standin_client STATIC ${CMAKE_CURRENT_LIST_DIR}/standin_client.cpp
+                                          ${CMAKE_CURRENT_LIST_DIR}/release_choice.cpp)
 target_link_libraries(tolvane_standin_client PUBLIC tolvane_win32)
 
 add_library(HalyardStandIn SHARED

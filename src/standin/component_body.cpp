@@ -28,6 +28,7 @@ constexpr char kNoMessageBox[] = "メッセージを表示できませんでし�
 // Between two reads of the command line while a prompt is awaited.
 constexpr DWORD kPollMs = 15;
 constexpr char kEnter[] = "^M";
+constexpr char kOlderIdlePrompt[] = "ｺﾏﾝﾄﾞ:";
 
 std::optional<long long> NumberOf(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -103,6 +104,11 @@ bool ComponentBody::AwaitPrompt(const char* member, Condition done) {
     if (now >= deadline) return Fail(kTimedOut, member);
     SleepAnsweringSentMessages(static_cast<DWORD>(std::min<ULONGLONG>(kPollMs, deadline - now)));
   }
+}
+
+std::string ComponentBody::DefaultPrompt() {
+  CadReply reply = client_.Ask(kGetIdlePrompt);
+  return reply ? reply.Field(0) : kOlderIdlePrompt;
 }
 
 bool ComponentBody::Connect() const { return CadClient::CadWindow() != nullptr; }

@@ -19,7 +19,9 @@ class ComponentBody {
  public:
   std::string Version() const { return "311"; }
   std::string AcadVersion() const { return "2006"; }
-  std::string DefaultPrompt() const { return "ｺﾏﾝﾄﾞ:"; }
+  // The idle prompt of the CAD's release, as the component made for that CAD gives it; the older
+  // releases' when no CAD answers.
+  std::string DefaultPrompt();
 
   bool Connect() const;
   // 0 when no CAD runs.

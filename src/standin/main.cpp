@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "sim/sim_cad.h"
+#include "standin/release_choice.h"
 #include "standin/standin_windows.h"
 #include "standin/startup_script.h"
 
@@ -32,9 +33,12 @@ void WriteTranscriptIfAsked(const tolvane::sim::SimCad& cad) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   try {
+    std::vector<std::wstring> arguments = Arguments();
     tolvane::sim::SimCad cad;
+    cad.SetRelease(tolvane::standin::ChosenRelease(
+        arguments, _wgetenv(tolvane::standin::kReleaseVariable)));
     tolvane::standin::CadWindows windows(cad, showCommand);
-    if (auto path = tolvane::standin::StartupScriptPath(Arguments())) {
+    if (auto path = tolvane::standin::StartupScriptPath(arguments)) {
       auto lines = tolvane::standin::ReadStartupScript(*path);
       bool goOn = !lines || tolvane::standin::RunStartupScript(cad, *lines);
       windows.Refresh();

@@ -1,24 +1,9 @@
 #include "standin/prompt_pattern.h"
 
 #include "base/text.h"
-#include "win32/wide_text.h"
 
 namespace tolvane::standin {
 namespace {
-
-// Code points, so that "?" stands for one character even beyond the 16-bit range.
-std::u32string CodePoints(std::string_view text) {
-  std::wstring wide = Utf8ToWide(text);
-  std::u32string points;
-  for (size_t at = 0; at < wide.size(); ++at) {
-    char32_t unit = wide[at];
-    if (unit >= 0xD800 && unit < 0xDC00 && at + 1 < wide.size()) {
-      unit = 0x10000 + ((unit - 0xD800) << 10) + (wide[++at] - 0xDC00);
-    }
-    points.push_back(unit);
-  }
-  return points;
-}
 
 // Greedy with a return to the last "*": linear in practice, never exponential.
 bool Matches(const std::u32string& text, const std::u32string& pattern) {
@@ -53,6 +38,7 @@ std::string PromptOfLine(std::string_view line) {
   return start == std::string::npos ? std::string() : prompt.substr(start);
 }
 
+// Matched by code points, so that "?" stands for one character even beyond the 16-bit range.
 std::int32_t MatchingPattern(std::string_view prompt, std::string_view patterns) {
   std::u32string text = CodePoints(prompt);
   std::vector<std::string> alternatives = Split(patterns, "|");

@@ -35,6 +35,7 @@ enum Request : std::uintptr_t {
   kSetWindowState = 10,  // 0, 1 or 2 → "1"
   kSendKeys = 11,      // keys in send-keys notation → "1"
   kTranscript = 12,    // → every history line and the current line, for tests and demonstrations
+  kGetIdlePrompt = 13,  // → the idle prompt of the CAD's release ("ｺﾏﾝﾄﾞ:" or "コマンド:")
 };
 
 }  // namespace tolvane::standin

@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "sim/sim_cad_wording.h"
 #include "sim/sim_component_rules.h"
 #include "standin/send_keys.h"
 #include "standin/standin_protocol.h"
@@ -55,6 +56,8 @@ std::optional<Fields> RequestServer::Answer(std::uintptr_t request, const Fields
       lines.push_back(cad_.Line());
       return lines;
     }
+    case kGetIdlePrompt:
+      return Fields{sim::IdlePromptOf(cad_.Release())};
   }
   return std::nullopt;
 }

@@ -22,17 +22,26 @@ TextWindow::TextWindow(HWND mainWindow, const sim::SimCad& cad) : cad_(cad) {
                           0, 0, client.right, client.bottom, Handle(), nullptr,
                           GetModuleHandleW(nullptr), nullptr);
   SendMessageW(text_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+  SendMessageW(text_, EM_SETLIMITTEXT, 0, 0);  // as long as the history grows
 }
 
 void TextWindow::Refresh() {
-  std::wstring text;
-  for (const std::string& line : cad_.History()) text += Utf8ToWide(line) + L"\r\n";
-  text += Utf8ToWide(cad_.Line());
+  // Only the current line is replaced, with the lines finished since before it: a listing runs
+  // to thousands of lines, which the control would lay out anew each time it got them all.
+  const std::vector<std::string>& history = cad_.History();
+  std::wstring added;
+  for (size_t line = shownLines_; line < history.size(); ++line) {
+    added += Utf8ToWide(history[line]) + L"\r\n";
+  }
+  std::wstring current = Utf8ToWide(cad_.Line());
   // Setting the same text again would only flicker and lose the reader's place.
-  if (text == shown_) return;
-  shown_ = std::move(text);
-  SetWindowTextW(text_, shown_.c_str());
-  SendMessageW(text_, EM_SETSEL, shown_.size(), shown_.size());
+  if (added.empty() && current == shownCurrent_) return;
+  SendMessageW(text_, EM_SETSEL, currentStart_, -1);
+  std::wstring replacement = added + current;
+  SendMessageW(text_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(replacement.c_str()));
+  shownLines_ = history.size();
+  currentStart_ += added.size();
+  shownCurrent_ = std::move(current);
   SendMessageW(text_, EM_SCROLLCARET, 0, 0);
 }
 

@@ -2,6 +2,7 @@
 // whole history and the current line. Hidden until asked for, as the CAD's is.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "sim/sim_cad.h"
@@ -24,7 +25,10 @@ class TextWindow : public MessageWindow {
   const sim::SimCad& cad_;
   WindowFont font_;
   HWND text_ = nullptr;
-  std::wstring shown_;
+  // What the text holds: the history's first lines, then the current line from its start on.
+  size_t shownLines_ = 0;
+  size_t currentStart_ = 0;
+  std::wstring shownCurrent_;
 };
 
 }  // namespace tolvane::standin

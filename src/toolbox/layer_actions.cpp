@@ -1,6 +1,8 @@
 #include "toolbox/layer_actions.h"
 
 #include "base/text.h"
+#include "base/text_width.h"
+#include "cadlink/prompt_list.h"
 #include "cadlink/cad_watch.h"
 #include "core/app.h"
 #include "core/guard.h"
@@ -12,7 +14,6 @@ namespace {
 
 constexpr char kOffPrompts[] = "本当に*|ｵﾌﾟｼｮﾝ*";
 constexpr int kLastGridRow = 16;
-constexpr int kLastGridColumn = 18;
 constexpr int kMoveToolBase = 10000;
 
 std::string Field(const std::vector<std::string>& fields, size_t index) {
@@ -244,7 +245,7 @@ void LayerActions::TurnGroupOff() {
     const std::string& name = grid.Text(row, grid.Column());
     if (name.empty()) continue;
     std::int32_t index = -1;
-    if (!body.acSendCommand("OFF " + name + "^M", kOffPrompts, index)) return;
+    if (!SendCommandAwaiting(body, "OFF " + name + "^M", kOffPrompts, index)) return;
     // The CAD asks before it turns its current layer off.
     if (index == 0 && !body.acPostCommand("Y ")) return;
   }
@@ -276,7 +277,8 @@ void LayerActions::PrepareMenu(const std::string& band) {
 void LayerActions::OnGridClick(int row, int column, bool rightButton) {
   view_.SetPromptTimer(false);
   try {
-    if (row >= 0 && row <= kLastGridRow && column >= 0 && column <= kLastGridColumn) {
+    // Any group the grid holds, however many there are.
+    if (row >= 0 && row <= kLastGridRow && column >= 0 && column < palette_.Grid().Columns()) {
       if (rightButton) {
         PrepareMenu("bndPopup");
         std::optional<MenuChoice> choice = app_.host.ui.PopUpMenu(palette_.Bar(), "bndPopup");
@@ -306,7 +308,7 @@ void LayerActions::ClickEntry(int row, int column) {
     body.acPostCommand("'-LAYER ON " + name + "^M^M");
   } else if (column == 2) {
     std::int32_t index = -1;
-    if (!body.acSendCommand("'-LAYER OFF " + name + "^M", kOffPrompts, index)) return;
+    if (!SendCommandAwaiting(body, "'-LAYER OFF " + name + "^M", kOffPrompts, index)) return;
     if (index == 0) body.acPostCommand("Y  ");
     if (index == 1) body.acPostCommand(" ");
   } else {
@@ -329,9 +331,9 @@ void LayerActions::MakeCurrentOrMove(const std::string& name, const std::string&
   std::string idle = body.DefaultPrompt();
   std::string line;
   if (!body.acPostCommand("CHPROP P  ")) return;
-  if (!body.acGetPrompt(line) || PromptOf(line) == idle) return;
+  if (!body.acGetPrompt(line) || SameWidthBlind(PromptOf(line), idle)) return;
   if (!body.acPostCommand("LA " + name + "^M^M")) return;
-  if (!body.acGetPrompt(line) || PromptOf(line) == idle) return;
+  if (!body.acGetPrompt(line) || SameWidthBlind(PromptOf(line), idle)) return;
   const std::vector<std::string> create = {
       " ",          "-LAYER N ",         name + "^M", "C " + layer.colour + "^M",
       name + "^M",  "L " + layer.linetype + "^M",    name + "^M",

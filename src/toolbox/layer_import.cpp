@@ -1,9 +1,10 @@
 #include "toolbox/layer_import.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <optional>
 
-#include "base/number.h"
 #include "base/text.h"
+#include "base/text_width.h"
 #include "core/app.h"
 #include "toolbox/cad_messages.h"
 #include "toolbox/layer_actions.h"
@@ -12,23 +13,27 @@
 namespace tolvane {
 namespace {
 
-constexpr char kQuote[] = "\"";
 constexpr char kMarkers[] = "一覧表示する画層名を入力|現在の画層:";
 constexpr int kEchoRetries = 100;
 constexpr std::uint32_t kEchoWait = 50;
 constexpr char kFailureHead[] =
     "AutoCADからの画層取得に失敗しました。\r\n連続して発生する場合は作者にお問い合わせ下さい。\r\n\r\n";
 
-// A number as the listing's values are re-printed: "7", "0.25", "0" for "0.00", "0.3" for "0.30".
-std::string NumberText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
-}
-
-long SkipBlanks(const std::string& text, long position) {
-  while (Mid(text, position, 1) == " ") ++position;
-  return position;
+// The CAD reads the listing's pattern with its wildcards: a layer's own name is listed alone when
+// each wildcard character is taken literally ("`" before it) and each blank, which would end the
+// input, is matched by "?". Only the record of that very name is then taken.
+std::string ListingPatternOf(const std::string& name) {
+  constexpr std::u32string_view kWildcards = U"*?#@.~[],`";
+  std::string pattern;
+  for (char32_t character : CodePoints(name)) {
+    if (character == U' ') {
+      pattern += '?';
+      continue;
+    }
+    if (kWildcards.find(character) != std::u32string_view::npos) pattern += '`';
+    pattern += CharOf(character);
+  }
+  return pattern;
 }
 
 std::string PropertiesOf(const CadLayerRecord& record) {
@@ -37,59 +42,12 @@ std::string PropertiesOf(const CadLayerRecord& record) {
 
 }  // namespace
 
-std::vector<CadLayerRecord> ParseLayerListing(const std::string& listing,
-                                              const std::string& acadVersion) {
-  std::vector<CadLayerRecord> records;
-  long first = InStr(listing, kQuote);
-  if (first == 0) return records;
-  const std::string text = Mid(listing, first);
-  long j = 1;
-  for (;;) {
-    CadLayerRecord record;
-    long nameEnd = InStr(text, kQuote, j + 1);
-    if (nameEnd == 0) break;
-    record.Name = Mid(text, j + 1, nameEnd - j - 1);
-    long a = SkipBlanks(text, nameEnd + 1);
-    long q1 = InStr(text, kQuote, a);
-    if (q1 == 0) break;
-    std::string state = Mid(text, a, q1 - a);
-    record.Plot = std::string(1, InStr(state, "-P") > 0 ? 'P' : 'N');
-    long current = a;
-    long dash = InStr(text, "-", a);
-    if (dash > 0 && dash < q1) current = dash;
-    long blank = InStr(text, " ", current);
-    long colourStart = blank > 0 && blank < q1 ? SkipBlanks(text, blank) : q1;
-    record.Color = NumberText(Val(Mid(text, colourStart, q1 - colourStart)));
-    long q2 = InStr(text, kQuote, q1 + 2);
-    if (q2 == 0) break;
-    record.Linetype = Mid(text, q1 + 1, q2 - q1 - 1);
-    long weightStart = SkipBlanks(text, q2 + 1);
-    long next = InStr(text, kQuote, weightStart);
-    std::string weight = next > 0 ? Mid(text, weightStart, next - weightStart) : Mid(text, weightStart);
-    bool isDefault = Left(UCase(weight), 7) == "DEFAULT" || Left(weight, 3) == "既定値";
-    record.Lineweight = isDefault ? "Default" : NumberText(Val(weight));
-    // A layer of an attached reference carries the reference's name as one more quoted field.
-    if (next > 0 && InStr(weight, "従属") > 0 && acadVersion >= "2004") {
-      long closing = InStr(text, kQuote, next + 1);
-      next = closing > 0 ? InStr(text, kQuote, closing + 1) : 0;
-    }
-    if (InStr(record.Name, "|") == 0) records.push_back(record);
-    if (next == 0) break;
-    j = next;
-  }
-  return records;
-}
-
-void LayerImport::ShowFailure(const std::string& detail) {
-  WarnInCad(app_, kFailureHead + detail);
-}
-
-void LayerImport::ComponentFailed() {
+std::string LayerImport::ComponentFailure() {
   RemoteBody& body = *app_.RemoteBody;
   std::string detail = "　エラー内容：" + body.ErrDescription() + "\r\n　エラー経路：" + body.ErrSource();
   std::string more = body.ErrDetail();
   if (!more.empty()) detail += "\r\n　エラー詳細：" + more;
-  ShowFailure(detail);
+  return detail;
 }
 
 void LayerImport::PlaceTextWindow() {
@@ -104,43 +62,48 @@ void LayerImport::PlaceTextWindow() {
 
 bool LayerImport::ReadCadLayers(const std::string& pattern) {
   records_.clear();
+  std::optional<std::string> failure;
+  {
+    // A drawing may hold thousands of layers, which the CAD takes a while to list.
+    BusyPointer pointer(app_.host.ui);
+    failure = ListCadLayers(pattern);
+  }
+  if (failure) WarnInCad(app_, kFailureHead + *failure);
+  return !failure;
+}
+
+std::optional<std::string> LayerImport::ListCadLayers(const std::string& pattern) {
   RemoteBody& body = *app_.RemoteBody;
   try {
     PlaceTextWindow();
     if (!body.acPostCommand("^C^C-LAYER ? ") || !body.acPostCommand(pattern)) {
-      ComponentFailed();
-      return false;
+      return ComponentFailure();
     }
-    for (int retry = 0;; ++retry) {
-      std::string line;
-      if (!body.acGetPrompt(line, true)) {
-        ComponentFailed();
-        return false;
-      }
-      if (Right(line, Len(pattern)) == pattern) break;
-      if (retry == kEchoRetries) {
-        ShowFailure("　エラー内容：タイムアウトが発生しました。");
-        return false;
-      }
-      app_.host.scheduler.Pause(kEchoWait);
-    }
+    if (std::optional<std::string> failure = AwaitEcho(pattern)) return failure;
     if (!body.acPostEnter() || !body.acSkipPrompt(body.DefaultPrompt()) ||
         !body.acPostCommand("GRAPHSCR ")) {
-      ComponentFailed();
-      return false;
+      return ComponentFailure();
     }
     std::string version = body.AcadVersion();
     std::vector<std::string> lines;
-    if (!body.acGetHistory(lines, kMarkers, true) || lines.empty()) {
-      ComponentFailed();
-      return false;
-    }
+    if (!body.acGetHistory(lines, kMarkers, true) || lines.empty()) return ComponentFailure();
     records_ = ParseLayerListing(lines[0], version);
   } catch (const std::exception& error) {
-    ShowFailure("　エラー番号：0\r\n　エラー内容：" + std::string(error.what()));
-    return false;
+    return "　エラー番号：0\r\n　エラー内容：" + std::string(error.what());
   }
-  return true;
+  return std::nullopt;
+}
+
+std::optional<std::string> LayerImport::AwaitEcho(const std::string& pattern) {
+  RemoteBody& body = *app_.RemoteBody;
+  const std::string echo = FoldWidth(pattern);
+  for (int retry = 0;; ++retry) {
+    std::string line;
+    if (!body.acGetPrompt(line, true)) return ComponentFailure();
+    if (FoldWidth(line).ends_with(echo)) return std::nullopt;
+    if (retry == kEchoRetries) return "　エラー内容：タイムアウトが発生しました。";
+    app_.host.scheduler.Pause(kEchoWait);
+  }
 }
 
 void LayerImport::PlaceRecords() {
@@ -218,7 +181,11 @@ void LayerImport::ImportAll() {
 void LayerImport::ImportCurrent() {
   std::string name;
   if (!app_.RemoteBody->acGetVar("CLAYER", name)) return;
-  if (!ReadCadLayers(name) || records_.empty()) {
+  bool listed = ReadCadLayers(ListingPatternOf(name));
+  auto record = std::find_if(records_.begin(), records_.end(), [&](const CadLayerRecord& each) {
+    return UCase(each.Name) == UCase(name);
+  });
+  if (!listed || record == records_.end()) {
     records_.clear();
     return;
   }
@@ -231,8 +198,8 @@ void LayerImport::ImportCurrent() {
     records_.clear();
     return;
   }
-  grid.SetText(row, column, records_[0].Name);
-  grid.SetData(row, column, PropertiesOf(records_[0]));
+  grid.SetText(row, column, record->Name);
+  grid.SetData(row, column, PropertiesOf(*record));
   palette_.Save();
   records_.clear();
 }

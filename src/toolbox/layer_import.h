@@ -2,27 +2,17 @@
 // parsed into records, then placed into the palette's slots.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "toolbox/layer_listing.h"
 
 namespace tolvane {
 
 struct App;
 class LayerActionsView;
 class LayerPalette;
-
-struct CadLayerRecord {
-  std::string Name;
-  std::string Color;
-  std::string Linetype;
-  std::string Lineweight;  // "Default" or the width's value ("0.25", "0", "0.3")
-  std::string Plot;        // "P" or "N"
-};
-
-// The records of a listing text that starts at its first double quote. Layers of attached
-// references (a "|" in the name) are left out.
-std::vector<CadLayerRecord> ParseLayerListing(const std::string& listing,
-                                              const std::string& acadVersion);
 
 // The selection dialog "画層選択": the user keeps the records to take in; the names of the others
 // are cleared. The number kept, 0 when cancelled.
@@ -49,8 +39,11 @@ class LayerImport {
   void PlaceTextWindow();
 
  private:
-  void ShowFailure(const std::string& detail);
-  void ComponentFailed();
+  // The listing read into the records; the failure's detail for the message when it failed.
+  std::optional<std::string> ListCadLayers(const std::string& pattern);
+  // Until the CAD shows the pattern typed at its listing prompt.
+  std::optional<std::string> AwaitEcho(const std::string& pattern);
+  std::string ComponentFailure();
   void PlaceRecords();
 
   App& app_;

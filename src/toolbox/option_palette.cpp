@@ -1,6 +1,7 @@
 #include "toolbox/option_palette.h"
 
 #include "base/text.h"
+#include "base/text_width.h"
 #include "cadlink/cad_watch.h"
 #include "core/app.h"
 
@@ -9,20 +10,46 @@ namespace {
 
 constexpr std::uint32_t kBetweenKeywordAndEnter = 50;
 
+// Positions of a delimiter in either width ("[" or "［"); npos when there is none.
+size_t FirstOf(const std::u32string& text, char delimiter, size_t from) {
+  for (size_t at = from; at < text.size(); ++at) {
+    if (FoldsTo(text[at], delimiter)) return at;
+  }
+  return std::u32string::npos;
+}
+
+size_t LastOf(const std::u32string& text, char delimiter) {
+  for (size_t at = text.size(); at-- > 0;) {
+    if (FoldsTo(text[at], delimiter)) return at;
+  }
+  return std::u32string::npos;
+}
+
 }  // namespace
 
 std::vector<std::string> OptionsOf(const std::string& line) {
-  long open = InStrRev(line, "[");
-  long close = open > 0 ? InStr(line, "]", open) : 0;
-  if (open == 0 || close == 0) return {};
-  return Split(Mid(line, open + 1, close - open - 1), "/");
+  const std::u32string text = CodePoints(line);
+  size_t open = LastOf(text, '[');
+  size_t close = open == std::u32string::npos ? open : FirstOf(text, ']', open + 1);
+  if (close == std::u32string::npos) return {};
+  std::vector<std::string> options;
+  size_t start = open + 1;
+  for (size_t slash = FirstOf(text, '/', start); slash < close;
+       slash = FirstOf(text, '/', start)) {
+    options.push_back(TextOf(text.substr(start, slash - start)));
+    start = slash + 1;
+  }
+  options.push_back(TextOf(text.substr(start, close - start)));
+  return options;
 }
 
 std::string KeywordOf(const std::string& option) {
-  long open = InStrRev(option, "(");
-  long close = open > 0 ? InStr(option, ")", open) : 0;
-  if (open == 0 || close == 0) return {};
-  return Mid(option, open + 1, close - open - 1);
+  const std::u32string text = CodePoints(option);
+  size_t open = LastOf(text, '(');
+  size_t close = open == std::u32string::npos ? open : FirstOf(text, ')', open + 1);
+  if (close != std::u32string::npos) return TextOf(text.substr(open + 1, close - open - 1));
+  // An option without a keyword in parentheses ("?") is answered with its own text.
+  return Trim(option);
 }
 
 void OptionPalette::OnTick() {

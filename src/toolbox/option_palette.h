@@ -25,9 +25,11 @@ class OptionPaletteView {
   virtual void ResetLayerAndMenuRows() = 0;
 };
 
-// The options of a prompt line: the pieces between the last "[" and the first "]" after it.
+// The options of a prompt line: the pieces between the last "[" and the first "]" after it,
+// parted at "/"; brackets and slashes of either width count.
 std::vector<std::string> OptionsOf(const std::string& line);
-// The keyword of an option text: what stands in its last parentheses; empty when none.
+// The keyword of an option text: what stands in its last parentheses (of either width), or the
+// text itself, trimmed, when it has none ("?"). Never folded: it goes to the CAD as printed.
 std::string KeywordOf(const std::string& option);
 
 class OptionPalette {

@@ -2,6 +2,7 @@
 
 #include "base/path.h"
 #include "base/text.h"
+#include "base/text_width.h"
 #include "cadlink/cad_watch.h"
 #include "core/app.h"
 #include "core/guard.h"
@@ -201,7 +202,7 @@ void ScreenMenuActions::RunLine(int row, int column) {
 bool ScreenMenuActions::ReturnArmed() const { return !menu_.returnGroup.empty(); }
 
 void ScreenMenuActions::ReturnStep(const std::string& line) {
-  if (line != app_.RemoteBody->DefaultPromptReal()) {
+  if (!SameWidthBlind(line, app_.RemoteBody->DefaultPromptReal())) {
     menu_.idleTickCounter = 0;
     return;
   }

@@ -6,12 +6,15 @@
 #include <algorithm>
 
 #include "win32/dropped_files.h"
+#include "win32/mouse_wheel.h"
 #include "win32/wide_text.h"
 
 namespace tolvane {
 namespace {
 
-constexpr UINT kDefaultWheelRows = 3;
+// A line's text stands this far from its left and right ends.
+constexpr int kTextLeft = 3;
+constexpr int kTextRight = 2;
 
 int TextWidth(HDC context, const std::string& text) {
   std::wstring wide = Utf8ToWide(text);
@@ -70,6 +73,14 @@ int GridView::WidestText(int firstColumn) {
   return widest;
 }
 
+int GridView::PreferredWidth(int firstColumn, int minimumText) {
+  int text = std::max(minimumText, WidestText(firstColumn));
+  RECT frame = {0, 0, buttonColumns_ * ButtonWidth() + kTextLeft + text + kTextRight, 0};
+  AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE,
+                     GetWindowLongW(Handle(), GWL_EXSTYLE));
+  return frame.right - frame.left;
+}
+
 void GridView::CellAt(int x, int y, int& row, int& column) const {
   row = y < 0 ? -1 : FirstRow() + y / rowHeight_;
   if (row >= grid_.Rows()) row = -1;
@@ -95,7 +106,7 @@ void GridView::PaintRow(HDC context, int row, int top, const RECT& client) {
   const GridCell& cell = grid_.Cell(row, grid_.Column());
   SelectObject(context, cell.bold ? bold_ : normal_);
   SetTextColor(context, GetSysColor(current ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  RECT text = {entry.left + 3, entry.top, entry.right - 2, entry.bottom};
+  RECT text = {entry.left + kTextLeft, entry.top, entry.right - kTextRight, entry.bottom};
   std::wstring name = Utf8ToWide(cell.text);
   DrawTextW(context, name.c_str(), -1, &text,
             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -134,15 +145,8 @@ void GridView::Paint() {
 }
 
 void GridView::OnWheel(int delta) {
-  wheelRest_ += delta;
-  int notches = wheelRest_ / WHEEL_DELTA;
-  wheelRest_ %= WHEEL_DELTA;
-  if (notches == 0) return;
-  UINT rowsPerNotch = kDefaultWheelRows;
-  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &rowsPerNotch, 0);
-  int rows = rowsPerNotch == WHEEL_PAGESCROLL ? VisibleRows() : static_cast<int>(rowsPerNotch);
-  // The wheel turned away from the user moves the view up.
-  events_.onWheel(-notches * rows);
+  int rows = WheelLines(wheelRest_, delta, VisibleRows());
+  if (rows != 0) events_.onWheel(rows);
 }
 
 void GridView::OnDrop(HDROP drop) {

@@ -40,8 +40,10 @@ class GridView : private MessageWindow {
   int FirstRow() const;
   int LastRow() const;
   int LastTopRow() const;
-  // The widest text of the columns from `firstColumn` on, each in its own font.
-  int WidestText(int firstColumn);
+  // Wide enough to show the widest text of the columns from `firstColumn` on whole, each in its
+  // own font, and at least `minimumText` pixels of text, beside the button columns; the edge
+  // included.
+  int PreferredWidth(int firstColumn, int minimumText = 0);
   // The grid row and column at a point of the view: a button column, else the current column;
   // row -1 outside the rows.
   void CellAt(int x, int y, int& row, int& column) const;
@@ -55,6 +57,7 @@ class GridView : private MessageWindow {
   void OnDrop(HDROP drop);
   int VisibleRows() const;
   int ButtonWidth() const { return rowHeight_ + 2; }
+  int WidestText(int firstColumn);
 
   const GridModel& grid_;
   int buttonColumns_;

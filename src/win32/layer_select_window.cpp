@@ -1,5 +1,7 @@
 #include "win32/layer_select_window.h"
 
+#include <algorithm>
+
 #include "platform/ui.h"
 #include "win32/child_controls.h"
 #include "win32/wide_text.h"
@@ -14,6 +16,8 @@ constexpr int kSelectDown = 103;
 constexpr int kUnselectDown = 104;
 constexpr int kButtonLeft = 240;
 constexpr int kButtonWidth = 220;
+// Room beside an entry's text, so the end of the longest name shows whole.
+constexpr int kEntryMargins = 8;
 
 }  // namespace
 
@@ -26,8 +30,8 @@ LayerSelectWindow::LayerSelectWindow(std::vector<CadLayerRecord>& records, Ui& u
   ui_.SetBusyPointer(true);
   AddControl(L"STATIC", "取り込む画層を選択して下さい", SS_LEFT, 10, 10, 450, 20);
   list_ = AddControl(L"LISTBOX", "",
-                     WS_BORDER | WS_VSCROLL | LBS_MULTIPLESEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
-                         WS_TABSTOP,
+                     WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_MULTIPLESEL | LBS_NOTIFY |
+                         LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
                      10, 36, 220, 270, kList);
   AddControl(L"BUTTON", "すべて選択", BS_PUSHBUTTON | WS_TABSTOP, kButtonLeft, 36, kButtonWidth,
              26, kSelectAll);
@@ -42,20 +46,53 @@ LayerSelectWindow::LayerSelectWindow(std::vector<CadLayerRecord>& records, Ui& u
   AddControl(L"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 284, 322, 80, 26, IDOK);
   AddControl(L"BUTTON", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, 374, 322, 86, 26, IDCANCEL);
 
-  for (const CadLayerRecord& record : records_) {
-    SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(record.Name).c_str()));
-  }
-  SelectFrom(0, true);
+  FillList();
   SendMessageW(list_, LB_SETCARETINDEX, 0, FALSE);
   SetText(listCount, std::to_string(records_.size()) + "個の画層を取得しました。");
   ShowSelectedCount();
   ui_.SetBusyPointer(false);
 }
 
+void LayerSelectWindow::FillList() {
+  std::vector<std::wstring> names;
+  names.reserve(records_.size());
+  size_t characters = 0;
+  for (const CadLayerRecord& record : records_) {
+    names.push_back(Utf8ToWide(record.Name));
+    characters += names.back().size() + 1;
+  }
+  // A drawing may list thousands of layers: the list takes them undrawn, its room made at once.
+  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list_, LB_INITSTORAGE, names.size(), characters * sizeof(wchar_t));
+  HDC context = GetDC(list_);
+  auto font = reinterpret_cast<HFONT>(SendMessageW(list_, WM_GETFONT, 0, 0));
+  HGDIOBJ oldFont = SelectObject(context, font);
+  int widest = 0;
+  for (const std::wstring& name : names) {
+    SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    SIZE size = {};
+    GetTextExtentPoint32W(context, name.c_str(), static_cast<int>(name.size()), &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
+  SelectObject(context, oldFont);
+  ReleaseDC(list_, context);
+  SendMessageW(list_, LB_SETHORIZONTALEXTENT, widest + kEntryMargins, 0);
+  SelectFrom(0, true);
+  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list_, nullptr, TRUE);
+}
+
 void LayerSelectWindow::SelectFrom(int first, bool select) {
-  int count = static_cast<int>(SendMessageW(list_, LB_GETCOUNT, 0, 0));
-  for (int index = first; index < count; ++index) {
-    SendMessageW(list_, LB_SETSEL, select, index);
+  int last = static_cast<int>(SendMessageW(list_, LB_GETCOUNT, 0, 0)) - 1;
+  if (first > last) return;
+  // One range, not one message per entry: the list may be long. The range message unselects
+  // when its ends are given the other way round, and selects a single entry.
+  if (select) {
+    SendMessageW(list_, LB_SELITEMRANGEEX, first, last);
+  } else if (first == last) {
+    SendMessageW(list_, LB_SETSEL, FALSE, first);
+  } else {
+    SendMessageW(list_, LB_SELITEMRANGEEX, last, first);
   }
 }
 

@@ -22,6 +22,8 @@ class LayerSelectWindow : public ModalDialog {
 
  private:
   void OnCommand(int id, int notification) override;
+  // Every record's name, the list scrolling sideways as far as the longest.
+  void FillList();
   // Selects or unselects the entries from `first` to the end.
   void SelectFrom(int first, bool select);
   int CountSelected();

@@ -33,8 +33,8 @@ constexpr int kUpId = 301;
 constexpr int kDownId = 302;
 constexpr int kMinimumWidth = 124;
 constexpr int kCommandListHeight = 200;
-// A line's text margins and the grid's sunken edge.
-constexpr int kLineTextMargins = 3 + 2 + 4;
+// The layer names get at least this many row heights, so a short name still reads well.
+constexpr int kReadableNameRows = 6;
 constexpr char kToolBand[] = "bndTool";
 constexpr char kNoOptions[] = "（なし）";
 
@@ -394,17 +394,19 @@ void ToolBoxWindow::SetCurrentRow(int row) {
 }
 
 void ToolBoxWindow::ResizeForm() {
-  // Wide enough for the tabs, the three row buttons and a readable layer name, and for the
-  // screen menu's widest line beside its tabs as long as the CAD keeps half the work area.
-  int layerWidth = tabs_->PreferredWidth() + 3 * (rowHeight_ + 2) + 6 * rowHeight_;
-  Rect work = app_.host.desktop.WorkArea();
-  int menuWidth = std::min(menuTabs_->PreferredWidth() +
-                               menuGrid_->WidestText(kFirstMenuColumn) + kLineTextMargins,
-                           (work.right - work.left) / 2);
-  int contentWidth = std::max({kMinimumWidth, layerWidth, menuWidth});
-  RECT frame = {0, 0, contentWidth, 100};
+  // Wide enough for the longest layer name of any group beside the row buttons (a readable width
+  // at least) and for the screen menu's widest line, each beside its tabs; but the CAD keeps half
+  // the work area, and a name longer than that is shown cut.
+  int layerWidth = tabs_->PreferredWidth() +
+                   grid_->PreferredWidth(kFirstGroupColumn, kReadableNameRows * rowHeight_);
+  int menuWidth = menuTabs_->PreferredWidth() + menuGrid_->PreferredWidth(kFirstMenuColumn);
+  RECT frame = {0, 0, 0, 100};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
-  int width = frame.right - frame.left;
+  int frameWidth = frame.right - frame.left;
+  Rect work = app_.host.desktop.WorkArea();
+  int widest = (work.right - work.left) / 2 - frameWidth;
+  int width = std::max(kMinimumWidth, std::min(std::max(layerWidth, menuWidth), widest)) +
+              frameWidth;
   RECT window = {};
   GetWindowRect(Handle(), &window);
   if (window.right - window.left != width) {

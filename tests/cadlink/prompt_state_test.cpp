@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cad_scenario.h"
+#include "common/current_prompts.h"
 
 namespace tolvane {
 namespace {
@@ -26,6 +27,14 @@ TEST(PromptClassificationTest, TestsTheWordsInTheirOrder) {
       {"", PromptKind::NotHandled},
   };
   for (const Case& c : cases) EXPECT_EQ(ClassifyPrompt(c.prompt), c.kind) << c.prompt;
+}
+
+TEST(PromptClassificationTest, CurrentReleasesPromptsReadAlikeInEitherWidth) {
+  for (const testing::CurrentPrompt& current : testing::CurrentPrompts()) {
+    for (const std::string& form : testing::WidthForms(current.prompt)) {
+      EXPECT_EQ(ClassifyPrompt(form), current.kind) << form;
+    }
+  }
 }
 
 class PromptStateTest : public ::testing::Test {

@@ -13,15 +13,19 @@
 #include <vector>
 
 #include "base/codepage.h"
+#include "base/text_width.h"
 #include "e2e/tolvane_process.h"
+#include "standin/release_choice.h"
 #include "tests/win32/file_drop.h"
 #include "tests/win32/standin_cad_process.h"
+#include "toolbox/layer_palette.h"
 #include "win32/wide_text.h"
 #include "win32/win_process.h"
 
 namespace tolvane::e2e {
 namespace {
 
+using sim::CadRelease;
 using standin::Request;
 
 constexpr UINT kScanL = 0x26;
@@ -84,8 +88,14 @@ POINT CentreOf(HWND window) {
   return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-class EndToEndTest : public ::testing::Test {
+// Tolvane beside a stand-in CAD of the given release, or of the release its environment names
+// (older unless scripts/run says otherwise).
+class EndToEnd : public ::testing::Test {
  protected:
+  explicit EndToEnd(std::optional<CadRelease> release)
+      : release_(release.value_or(standin::ChosenRelease({}, _wgetenv(standin::kReleaseVariable)))),
+        cad_(release) {}
+
   void SetUp() override {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     CLSID component;
@@ -121,15 +131,60 @@ class EndToEndTest : public ::testing::Test {
     return done();
   }
 
+  // The command line at rest: the idle prompt and its blank.
+  std::string IdleLine() const {
+    return release_ == CadRelease::Current ? "コマンド: " : "ｺﾏﾝﾄﾞ: ";
+  }
+  // The command line of a prompt of `command` with nothing typed yet: a current release names
+  // the command before it.
+  std::string LineOf(const std::string& command, const std::string& prompt) const {
+    return release_ == CadRelease::Current ? command + " " + FoldWidth(prompt) + " " : prompt + " ";
+  }
+
+  const CadRelease release_;
   test::StandInCadProcess cad_;
   TolvaneProcess tolvane_;
 };
 
-TEST_F(EndToEndTest, ASurgeKeyAtTheIdlePromptRunsAndTheLetterNeverArrives) {
+class EndToEndTest : public EndToEnd {
+ protected:
+  EndToEndTest() : EndToEnd(std::nullopt) {}
+};
+
+// The main scenarios against either release; the release is in the test's name.
+class EitherReleaseTest : public EndToEnd, public ::testing::WithParamInterface<CadRelease> {
+ protected:
+  EitherReleaseTest() : EndToEnd(GetParam()) {}
+};
+
+std::string ReleaseName(const ::testing::TestParamInfo<CadRelease>& info) {
+  return info.param == CadRelease::Current ? "Current" : "Older";
+}
+
+INSTANTIATE_TEST_SUITE_P(Release, EitherReleaseTest,
+                         ::testing::Values(CadRelease::Older, CadRelease::Current), ReleaseName);
+
+TEST_P(EitherReleaseTest, ASurgeKeyAtTheIdlePromptRunsAndTheLetterNeverArrives) {
   StartLinked();
   PostKey(cad_.View(), 'L', kScanL);
-  EXPECT_TRUE(cad_.WaitForLine("1 点目を指定: ")) << Transcript();
-  EXPECT_EQ(Transcript().find("ｺﾏﾝﾄﾞ: l"), std::string::npos) << Transcript();
+  EXPECT_TRUE(cad_.WaitForLine(LineOf("LINE", "1 点目を指定:"))) << Transcript();
+  EXPECT_EQ(Transcript().find(IdleLine() + "l"), std::string::npos) << Transcript();
+}
+
+TEST_P(EitherReleaseTest, ASurgeKeyAtAPointPromptRunsItsPointCommand) {
+  tolvane_.SetCommon("Key3", "X", "@100,0_");
+  StartLinked();
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"LINE 0,0 "}));
+  ASSERT_EQ(cad_.Line(), LineOf("LINE", "次の点を指定 または [元に戻す(U)]:"));
+  PostKey(cad_.View(), 'X', kScanX);
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return Transcript().find("次の点を指定 または [元に戻す(U)]: @100,0\n") != std::string::npos;
+      },
+      5000))
+      << Transcript();
+  EXPECT_EQ(cad_.Line(), LineOf("LINE", "次の点を指定 または [元に戻す(U)]:")) << Transcript();
+  EXPECT_EQ(Transcript().find(": x"), std::string::npos) << Transcript();
 }
 
 TEST_F(EndToEndTest, AKeyWithTheDragButtonHeldRunsAShortCommand) {
@@ -142,7 +197,8 @@ TEST_F(EndToEndTest, AKeyWithTheDragButtonHeldRunsAShortCommand) {
   PostKey(cad_.View(), 'Q', kScanQ);
   Sleep(300);
   SendMouse(MOUSEEVENTF_LEFTUP);
-  EXPECT_TRUE(WaitFor([&] { return cad_.Line().find("円の中心点を指定") == 0; }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return cad_.Line().find("円の中心点を指定") != std::string::npos; },
+                      5000))
       << Transcript();
 }
 
@@ -157,12 +213,12 @@ TEST_F(EndToEndTest, ADragToTheLowerRightZoomsAWindow) {
   SendMouse(MOUSEEVENTF_MOVE, {start.x + 160, start.y + 90});
   SendMouse(MOUSEEVENTF_LEFTUP);
   EXPECT_TRUE(WaitFor([&] { return Transcript().find("もう一方のコーナーを指定") != std::string::npos &&
-                                   cad_.Line() == "ｺﾏﾝﾄﾞ: "; },
+                                   cad_.Line() == IdleLine(); },
                       5000))
       << Transcript();
 }
 
-TEST_F(EndToEndTest, TheCalculatorReplacesArithmeticAtAPointPrompt) {
+TEST_P(EitherReleaseTest, TheCalculatorReplacesArithmeticAtAPointPrompt) {
   StartLinked();
   ASSERT_TRUE(cad_.Request(standin::kPost, {"LINE 0,0 "}));
   ASSERT_TRUE(cad_.Request(standin::kPost, {"10*3"}));
@@ -179,7 +235,7 @@ TEST_F(EndToEndTest, AMacroWithFunctionsRunsThroughItsScript) {
   StartLinked();
   PostKey(cad_.View(), 'X', kScanX);
   EXPECT_TRUE(WaitFor([&] { return Var("CLAYER") == "E2E"; }, 20000)) << Transcript();
-  EXPECT_TRUE(WaitFor([&] { return cad_.Line() == "1 点目を指定: "; }, 5000)) << Transcript();
+  EXPECT_TRUE(cad_.WaitForLine(LineOf("LINE", "1 点目を指定:"))) << Transcript();
 }
 
 TEST_F(EndToEndTest, AClickOnALayerEntryMakesItCurrentInTheCad) {
@@ -207,15 +263,39 @@ void ClickFirstLine(HWND grid) {
 }
 
 TEST_F(EndToEndTest, AClickOnAScreenMenuLineRunsItsCommandInTheCad) {
-  tolvane_.WriteScreenMenuLine(" 線", "^C^C_LINE |0|||0|0");
+  tolvane_.WriteScreenMenu({{" 線", "^C^C_LINE |0|||0|0"}});
   StartLinked();
   HWND grid = FindDescendant(FindWindowW(L"Tolvane.frmToolBox", nullptr), L"Tolvane.flxSmenu");
   ASSERT_NE(grid, nullptr);
   ClickFirstLine(grid);
-  EXPECT_TRUE(WaitFor([&] { return cad_.Line() == "1 点目を指定: "; }, 5000)) << Transcript();
+  EXPECT_TRUE(cad_.WaitForLine(LineOf("LINE", "1 点目を指定:"))) << Transcript();
 }
 
-TEST_F(EndToEndTest, TheOptionPaletteListsTheRunningCommandsOptionsAndAClickAnswers) {
+// The first page's line runs LINE and jumps to the second page, whose line runs CIRCLE: which
+// page shows is read from what a click on the first line runs.
+TEST_P(EitherReleaseTest, AJumpOfTheScreenMenuReturnsOnceTheCadIsIdleAgain) {
+  tolvane_.WriteScreenMenu({{" 線へ", "^C^C_LINE 0,0 |0||メニュー2|1|0"},
+                            {" 円", "^C^C_CIRCLE |0|||0|0"}});
+  StartLinked();
+  HWND grid = FindDescendant(FindWindowW(L"Tolvane.frmToolBox", nullptr), L"Tolvane.flxSmenu");
+  ASSERT_NE(grid, nullptr);
+  const std::string nextPoint = LineOf("LINE", "次の点を指定 または [元に戻す(U)]:");
+  ClickFirstLine(grid);
+  ASSERT_TRUE(cad_.WaitForLine(nextPoint)) << Transcript();
+  Sleep(1000);  // ten prompt readings while LINE runs: no way back yet
+  ClickFirstLine(grid);
+  ASSERT_TRUE(WaitFor([&] { return cad_.Line().find("円の中心点を指定") != std::string::npos; },
+                      5000))
+      << "the jump did not show the second page\n" << Transcript();
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"^C"}));
+  ASSERT_EQ(cad_.Line(), IdleLine());
+  Sleep(1000);  // the first idle reading goes back
+  ClickFirstLine(grid);
+  EXPECT_TRUE(cad_.WaitForLine(nextPoint)) << "the first page did not come back\n"
+                                           << Transcript();
+}
+
+TEST_P(EitherReleaseTest, TheOptionPaletteListsTheRunningCommandsOptionsAndAClickAnswers) {
   StartLinked();
   HWND options = FindDescendant(FindWindowW(L"Tolvane.frmToolBox", nullptr), L"Tolvane.flxOption");
   ASSERT_NE(options, nullptr);
@@ -223,10 +303,208 @@ TEST_F(EndToEndTest, TheOptionPaletteListsTheRunningCommandsOptionsAndAClickAnsw
   ASSERT_TRUE(cad_.Request(standin::kPost, {"CIRCLE 100,100 "}));
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(options) != FALSE; }, 5000)) << cad_.Line();
   ClickFirstLine(options);  // "直径(D)"
-  EXPECT_TRUE(WaitFor([&] { return cad_.Line().find("円の直径を指定") == 0; }, 5000))
-      << Transcript();
+  EXPECT_TRUE(cad_.WaitForLine(LineOf("CIRCLE", "円の直径を指定:"))) << Transcript();
   ASSERT_TRUE(cad_.Request(standin::kPost, {"^C"}));
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(options); }, 5000)) << cad_.Line();
+}
+
+// A visible window of the class that belongs to the process.
+HWND VisibleWindowOf(DWORD processId, const wchar_t* className) {
+  struct Search {
+    DWORD processId;
+    const wchar_t* className;
+    HWND found;
+  } search{processId, className, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(data);
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != search->processId || wcscmp(name, search->className) != 0 ||
+            !IsWindowVisible(window)) {
+          return TRUE;
+        }
+        search->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// What a message box says: the texts of its static controls.
+std::string BoxText(HWND box) {
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[16] = {};
+    GetClassNameW(child, name, 16);
+    if (_wcsicmp(name, L"Static") != 0) continue;
+    wchar_t part[512] = {};
+    GetWindowTextW(child, part, 512);
+    text += WideToUtf8(part);
+  }
+  return text;
+}
+
+// The mouse pointer's shape as the screen shows it now.
+HCURSOR ShownCursor() {
+  CURSORINFO cursor = {};
+  cursor.cbSize = sizeof cursor;
+  return GetCursorInfo(&cursor) ? cursor.hCursor : nullptr;
+}
+
+// Where "ここから画層一覧を取り込み" stands in the layer palette's popup menu, from the top.
+constexpr int kLayerGetAllEntry = 4;
+
+class LayerImportEndToEnd : public EndToEnd {
+ protected:
+  explicit LayerImportEndToEnd(CadRelease release) : EndToEnd(release) {}
+
+  // A right click on slot 1 of the first group, and the popup menu's entry at `position` chosen
+  // with the keys.
+  bool ChooseLayerMenuEntry(int position) {
+    HWND grid = FindDescendant(FindWindowW(L"Tolvane.frmToolBox", nullptr), L"Tolvane.flxLayer");
+    if (!grid) return false;
+    RECT client = {};
+    GetClientRect(grid, &client);
+    LPARAM slot = MAKELPARAM(client.right - 5, 5);
+    PostMessageW(grid, WM_MOUSEMOVE, 0, slot);
+    PostMessageW(grid, WM_RBUTTONDOWN, MK_RBUTTON, slot);
+    PostMessageW(grid, WM_RBUTTONUP, 0, slot);
+    HWND menu = nullptr;
+    auto menuOpen = [&] {
+      menu = VisibleWindowOf(tolvane_.ProcessId(), L"#32768");
+      return menu != nullptr;
+    };
+    if (!WaitFor(menuOpen, 5000)) return false;
+    for (int entry = 0; entry < position; ++entry) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    return true;
+  }
+
+  HWND WaitForWindow(const wchar_t* className, DWORD timeoutMs) {
+    HWND window = nullptr;
+    WaitFor(
+        [&] {
+          window = VisibleWindowOf(tolvane_.ProcessId(), className);
+          return window != nullptr;
+        },
+        timeoutMs);
+    return window;
+  }
+
+  // The selection dialog answered with OK, and its question too.
+  void TakeEverythingListed(HWND dialog) {
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    HWND question = WaitForWindow(L"#32770", 5000);
+    ASSERT_NE(question, nullptr) << "OK asked nothing";
+    EXPECT_EQ(BoxText(question), "画層一覧の取り込みを実行してもよろしいですか？");
+    PostMessageW(question, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(question); }, 5000));
+  }
+
+  // The names in the first `slots` slots of the first group of "Layer.bin"; none while it is
+  // missing.
+  std::vector<std::string> Imported(int slots) {
+    std::vector<std::string> names;
+    std::optional<GridModel> grid = tolvane_.ReadLayerGrid();
+    for (int row = 1; grid && row <= slots; ++row) {
+      names.push_back(grid->Text(row, kFirstGroupColumn));
+    }
+    return names;
+  }
+};
+
+class LayerImportTest : public LayerImportEndToEnd,
+                        public ::testing::WithParamInterface<CadRelease> {
+ protected:
+  LayerImportTest() : LayerImportEndToEnd(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Release, LayerImportTest,
+                         ::testing::Values(CadRelease::Older, CadRelease::Current), ReleaseName);
+
+TEST_P(LayerImportTest, TheLayersTheCadListsAreTakenIntoThePaletteFromTheSlotOn) {
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"-LAYER N WALL,壁,DOOR C 1 WALL LW 0.30 壁 ^M"}));
+  ASSERT_EQ(cad_.Line(), IdleLine()) << Transcript();
+  StartLinked();
+  ASSERT_TRUE(ChooseLayerMenuEntry(kLayerGetAllEntry));
+  HWND dialog = WaitForWindow(L"Tolvane.frmLayerSelect", 20000);
+  ASSERT_NE(dialog, nullptr) << Transcript();
+  TakeEverythingListed(dialog);
+  const std::vector<std::string> expected = {"0", "DOOR", "WALL", "壁", ""};
+  EXPECT_TRUE(WaitFor([&] { return Imported(5) == expected; }, 10000))
+      << ::testing::PrintToString(Imported(5)) << "\n" << Transcript();
+  std::optional<GridModel> grid = tolvane_.ReadLayerGrid();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->Data(1, kFirstGroupColumn), "7|Continuous|Default|P||");
+  EXPECT_EQ(grid->Data(3, kFirstGroupColumn), "1|Continuous|Default|P||");
+  EXPECT_EQ(grid->Data(4, kFirstGroupColumn), "7|Continuous|0.3|P||");
+}
+
+class LayerImportAtScaleTest : public LayerImportEndToEnd {
+ protected:
+  LayerImportAtScaleTest() : LayerImportEndToEnd(CadRelease::Current) {}
+};
+
+// A drawing of real size: five thousand layers listed by the CAD, read back and offered for
+// selection within seconds, the wait cursor showing meanwhile; the one group takes sixteen.
+TEST_F(LayerImportAtScaleTest, FiveThousandLayersAreListedAndOfferedInSeconds) {
+  constexpr int kLayers = 5000;
+  std::string names;
+  for (int number = 1; number <= kLayers; ++number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%sL%04d", number > 1 ? "," : "", number);
+    names += name;
+  }
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"-LAYER N " + names + " ^M"}));
+  ASSERT_EQ(cad_.Line(), IdleLine());
+  StartLinked();
+
+  // Under Wine a cursor handle means nothing outside its process, so the wait cursor is told by
+  // showing only between the choice and the offer: neither before, nor once the selection is up.
+  HCURSOR before = ShownCursor();
+  std::vector<HCURSOR> whileListing;
+  auto start = std::chrono::steady_clock::now();
+  auto seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  ASSERT_TRUE(ChooseLayerMenuEntry(kLayerGetAllEntry));
+  HWND dialog = nullptr;
+  while (!(dialog = VisibleWindowOf(tolvane_.ProcessId(), L"Tolvane.frmLayerSelect")) &&
+         seconds() < 60) {
+    HCURSOR shown = ShownCursor();
+    if (std::find(whileListing.begin(), whileListing.end(), shown) == whileListing.end()) {
+      whileListing.push_back(shown);
+    }
+    Sleep(5);
+  }
+  double listed = seconds();
+  ASSERT_NE(dialog, nullptr) << "no selection after a minute";
+  std::printf("%d layers listed and offered for selection after %.2f s\n", kLayers, listed);
+  EXPECT_LT(listed, 60);
+  Sleep(300);
+  HCURSOR offered = ShownCursor();
+  EXPECT_TRUE(std::any_of(whileListing.begin(), whileListing.end(),
+                          [&](HCURSOR shown) { return shown != before && shown != offered; }))
+      << "no cursor of its own between the choice and the offer";
+
+  TakeEverythingListed(dialog);
+  HWND full = WaitForWindow(L"#32770", 20000);
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(BoxText(full), "最終グループの最終行に達したので、残り" + std::to_string(kLayers + 1 - 16) +
+                               "個の画層は取り込めませんでした。");
+  PostMessageW(full, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        std::vector<std::string> slots = Imported(16);
+        return !slots.empty() && slots.front() == "0" && slots.back() == "L0015";
+      },
+      10000));
+  double imported = seconds();
+  std::printf("%d layers imported after %.2f s\n", kLayers, imported);
+  EXPECT_LT(imported, 60);
 }
 
 TEST_F(EndToEndTest, ClosingTheCadEndsTolvaneStartedWithSlashQ) {
@@ -243,7 +521,7 @@ TEST_F(EndToEndTest, MeasureTheSurgeKeyRoad) {
     std::vector<double> times;
     for (int round = -1; round < rounds; ++round) {  // round -1 warms up and is not counted
       cad_.Request(standin::kPost, {"^C^C"});
-      cad_.WaitForLine("ｺﾏﾝﾄﾞ: ");
+      cad_.WaitForLine(IdleLine());
       auto start = std::chrono::steady_clock::now();
       PostKey(cad_.View(), 'L', kScanL);
       while (cad_.Line() != expected) {
@@ -256,9 +534,9 @@ TEST_F(EndToEndTest, MeasureTheSurgeKeyRoad) {
     std::sort(times.begin(), times.end());
     return std::pair{times[times.size() / 2], times[times.size() * 99 / 100]};
   };
-  auto without = measure("ｺﾏﾝﾄﾞ: l", 100);
+  auto without = measure(IdleLine() + "l", 100);
   StartLinked();
-  auto with = measure("1 点目を指定: ", 100);
+  auto with = measure(LineOf("LINE", "1 点目を指定:"), 100);
   std::printf("key to command line, ms: without Tolvane median %.2f p99 %.2f; "
               "with Tolvane (surge command) median %.2f p99 %.2f\n",
               without.first, without.second, with.first, with.second);
@@ -282,7 +560,7 @@ TEST_F(EndToEndTest, WalkThrough) {
   };
   std::printf("-- surge key L at the idle prompt, then two clicks and Enter\n");
   PostKey(view, 'L', kScanL);
-  cad_.WaitForLine("1 点目を指定: ");
+  cad_.WaitForLine(LineOf("LINE", "1 点目を指定:"));
   click({centre.x - 150, centre.y + 80});
   click({centre.x + 150, centre.y - 60});
   SetForegroundWindow(cad_.MainWindow());
@@ -293,13 +571,13 @@ TEST_F(EndToEndTest, WalkThrough) {
   PostKey(view, 'Q', kScanQ);
   Sleep(300);
   SendMouse(MOUSEEVENTF_LEFTUP);
-  WaitFor([&] { return cad_.Line().find("円の中心点を指定") == 0; }, 5000);
+  WaitFor([&] { return cad_.Line().find("円の中心点を指定") != std::string::npos; }, 5000);
   click(centre);
   std::printf("-- the calculator: 10*3 and Enter for the radius\n");
   cad_.Request(standin::kPost, {"10*3"});
   SetForegroundWindow(cad_.MainWindow());
   SendKey(VK_RETURN);
-  WaitFor([&] { return cad_.Line() == "ｺﾏﾝﾄﾞ: "; }, 5000);
+  WaitFor([&] { return cad_.Line() == IdleLine(); }, 5000);
   std::printf("-- a drag to the upper left runs its gesture command\n");
   SendMouse(MOUSEEVENTF_MOVE, centre);
   SendMouse(MOUSEEVENTF_LEFTDOWN);

@@ -7,6 +7,7 @@
 #include "base/codepage.h"
 
 #include "toolbox/grid_file.h"
+#include "toolbox/grouped_grid.h"
 #include "toolbox/layer_palette.h"
 #include "toolbox/screen_menu.h"
 #include "win32/wide_text.h"
@@ -86,12 +87,22 @@ void TolvaneProcess::WriteLayerEntry(const std::string& name, const std::string&
   file << SaveGridBytes(grid);
 }
 
-void TolvaneProcess::WriteScreenMenuLine(const std::string& text, const std::string& cellString) {
+void TolvaneProcess::WriteScreenMenu(const std::vector<MenuLine>& firstLines) {
   GridModel grid = ScreenMenu::InitialGrid();
-  grid.SetText(1, kFirstMenuColumn, text);
-  grid.SetData(1, kFirstMenuColumn, cellString);
+  for (size_t page = 0; page < firstLines.size(); ++page) {
+    int column = kFirstMenuColumn + static_cast<int>(page);
+    if (page > 0) {
+      InsertGroupColumn(grid, column, "メニュー" + std::to_string(page + 1), kBlankScreenMenuCell);
+    }
+    grid.SetText(1, column, firstLines[page].text);
+    grid.SetData(1, column, firstLines[page].cellString);
+  }
   std::ofstream file(fs::path(folder_) / L"CommonFiles" / L"Smenu.bin", std::ios::binary);
   file << SaveGridBytes(grid);
+}
+
+std::optional<GridModel> TolvaneProcess::ReadLayerGrid() const {
+  return LoadGridBytes(ReadFile("CommonFiles\\Layer.bin"));
 }
 
 void TolvaneProcess::Start(const std::wstring& arguments) {

@@ -2,8 +2,11 @@
 // install it; the test's own settings written over the delivered ones.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "base/grid_model.h"
 #include "win32/windows_api.h"
 
 namespace tolvane::e2e {
@@ -27,13 +30,21 @@ class TolvaneProcess {
   std::string ReadFile(const std::string& relativePath) const;
   // "Layer.bin" with one entry in slot 1 of the first group.
   void WriteLayerEntry(const std::string& name, const std::string& properties);
-  // "Smenu.bin" with one line, line 1 of the first page.
-  void WriteScreenMenuLine(const std::string& text, const std::string& cellString);
+  // "Smenu.bin" with one page per line given, named "メニュー1", "メニュー2" …, the line the
+  // page's first: its text and its cell string.
+  struct MenuLine {
+    std::string text;
+    std::string cellString;
+  };
+  void WriteScreenMenu(const std::vector<MenuLine>& firstLines);
+  // The grid "Layer.bin" holds now; nothing while it is missing or being replaced.
+  std::optional<GridModel> ReadLayerGrid() const;
   void Start(const std::wstring& arguments = L"");
   // True once the toolbox has appeared: the program found the CAD and linked to it.
   bool WaitForLink(DWORD timeoutMs = 10000);
   bool WaitForExit(DWORD timeoutMs);
   bool Running() const;
+  DWORD ProcessId() const { return process_.dwProcessId; }
 
  private:
   std::wstring folder_;

@@ -44,6 +44,21 @@ TEST_F(KeyHandlerTest, ASurgeKeyAtTheIdlePromptRunsAndTheLetterNeverArrives) {
   EXPECT_NE(Cad().Prompt().find("1 点目を指定"), std::string::npos);
 }
 
+// Current releases print the idle prompt full-width and the running command's name before a prompt.
+TEST_F(KeyHandlerTest, ACurrentReleasesPromptsFireTheSameKeys) {
+  Cad().SetRelease(sim::CadRelease::Current);
+  scenario_.PressKey('L');
+  scenario_.Run(1);
+  EXPECT_EQ(Cad().Prompt(), "LINE 1 点目を指定:");
+  Cad().Post("0,0 ");
+  scenario_.MoveMouse({200, 200});
+  scenario_.PressKey('U');
+  EXPECT_EQ(Cad().Typed(), "u");
+  Sim().clock.After(40, [&] { scenario_.MoveMouse({200, 220}); });
+  scenario_.Run(1);
+  EXPECT_EQ(Cad().Prompt().find("CIRCLE 円の中心点を指定"), 0u) << Cad().Prompt();
+}
+
 TEST_F(KeyHandlerTest, WithATypedCharacterTheKeyIsTypedNormally) {
   scenario_.TypeKeys("c");
   scenario_.PressKey('L');

@@ -48,15 +48,21 @@ class ScriptWriterTest : public ::testing::Test {
 };
 
 TEST_F(ScriptWriterTest, TheWorkedExamplePostsWaitsAndAnswersInOrder) {
-  EXPECT_EQ(Translate("LINE $WAIT(\"始点を指定:|次の点:\")"
-                      "$CASE(\"始点を指定:|次の点:\",\"0,0|@100,0\")"),
+  EXPECT_EQ(Translate("LINE $WAIT(\"ｺﾏﾝﾄﾞ:|次の点:\")"
+                      "$CASE(\"コマンド：|次の点:\",\"0,0|@100,0\")"),
             (std::vector<std::string>{
                 kConnect,
                 "If Not Acad.acPostCommand(\"LINE \") Then WScript.Quit",
-                "If Not Acad.acWaitPrompt(\"始点を指定:|次の点:\",Idx) Then WScript.Quit",
+                // Each prompt as written, as the older and as the current releases print it,
+                // and behind a running command's name.
+                "If Not Acad.acWaitPrompt(\"ｺﾏﾝﾄﾞ:|ｺﾏﾝﾄﾞ:|コマンド:|* コマンド:|"
+                "次の点:|次の点:|次の点:|* 次の点:\",Idx) Then WScript.Quit",
                 "If Idx=-1 Then WScript.Quit",
-                "If Not Acad.acWaitPrompt(\"始点を指定:|次の点:\",Idx) Then WScript.Quit",
+                "Idx=Idx\\4",
+                "If Not Acad.acWaitPrompt(\"コマンド：|ｺﾏﾝﾄﾞ:|コマンド:|* コマンド:|"
+                "次の点:|次の点:|次の点:|* 次の点:\",Idx) Then WScript.Quit",
                 "If Idx=-1 Then WScript.Quit",
+                "Idx=Idx\\4",
                 "Arr=Split(\"0,0|@100,0\",\"|\")",
                 "If UBound(Arr)>=Idx Then If Not Acad.acPostCommand(Arr(Idx)) Then WScript.Quit",
             }));

@@ -60,7 +60,8 @@ TEST_F(LayerActionsTest, PickedObjectsOnAMissingLayerCreateItThroughTheLayerComm
   EXPECT_EQ(Posted().back(), "CHPROP P  LA 窓^M^M");
 }
 
-TEST_F(LayerActionsTest, TurningAGroupOffAnswersTheQuestionForTheCurrentLayer) {
+// A current release asks its question behind the running command's name ("-LAYER 本当に…").
+TEST_F(LayerActionsTest, TurningAGroupOffAnswersTheQuestionForTheCurrentLayerInEitherRelease) {
   for (const char* name : {"A", "B"}) {
     sim::CadLayer layer;
     layer.name = name;
@@ -69,13 +70,18 @@ TEST_F(LayerActionsTest, TurningAGroupOffAnswersTheQuestionForTheCurrentLayer) {
   Cad().SetCurrentLayer("A");
   SetSlot(1, "A");
   SetSlot(5, "B");
-  Tool("bndTool", "OFF");
-  EXPECT_FALSE(Cad().FindLayer("A")->on);
-  EXPECT_FALSE(Cad().FindLayer("B")->on);
-  EXPECT_TRUE(Cad().Idle());
-  EXPECT_EQ(std::count(Posted().begin(), Posted().end(), "Y "), 1);
-  Tool("bndTool", "ON");
-  EXPECT_TRUE(Cad().FindLayer("A")->on);
+  for (sim::CadRelease release : {sim::CadRelease::Older, sim::CadRelease::Current}) {
+    SCOPED_TRACE(static_cast<int>(release));
+    Cad().SetRelease(release);
+    auto answered = std::count(Posted().begin(), Posted().end(), "Y ");
+    Tool("bndTool", "OFF");
+    EXPECT_FALSE(Cad().FindLayer("A")->on);
+    EXPECT_FALSE(Cad().FindLayer("B")->on);
+    EXPECT_TRUE(Cad().Idle());
+    EXPECT_EQ(std::count(Posted().begin(), Posted().end(), "Y "), answered + 1);
+    Tool("bndTool", "ON");
+    EXPECT_TRUE(Cad().FindLayer("A")->on);
+  }
 }
 
 TEST_F(LayerActionsTest, ButtonColumnsIsolateOrSwitchARowsLayerAndEmptyRowsSendNothing) {
@@ -201,6 +207,19 @@ TEST_F(LayerActionsTest, HoverMovesTheCurrentRowUnlessAToolIsRunning) {
   EXPECT_EQ(view_.calls.back(), "ResetMenuAndOptionRows");
   actions_.OnHover(17);
   EXPECT_EQ(Grid().Row(), 5);
+}
+
+TEST_F(LayerActionsTest, EntriesOfEveryGroupAnswerClicksHoweverManyGroupsThereAre) {
+  for (int group = 2; group <= 20; ++group) palette_.InsertGroup(true);
+  ASSERT_EQ(Group(), Grid().Columns() - 1);  // the twentieth, the last
+  ASSERT_EQ(Group(), kFirstGroupColumn + 19);
+  SetSlot(4, "設備", "3|Continuous|0.25|P||");
+  actions_.OnGridClick(4, Grid().Columns(), false);  // right of the last group: no entry
+  EXPECT_EQ(Cad().CurrentLayer(), "0");
+  actions_.OnGridClick(4, Group(), false);
+  EXPECT_EQ(Cad().CurrentLayer(), "設備");
+  ASSERT_NE(Cad().FindLayer("設備"), nullptr);
+  EXPECT_EQ(Cad().FindLayer("設備")->colour, 3);
 }
 
 }  // namespace

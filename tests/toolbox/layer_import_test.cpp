@@ -61,18 +61,6 @@ TEST_F(LayerImportTest, TheListingIsReadBackIntoRecordsWithoutReferenceLayers) {
   EXPECT_TRUE(Cad().Idle());
 }
 
-TEST_F(LayerImportTest, DefaultLineweightsInEitherSpellingReadAsDefault) {
-  const std::string listing =
-      "\"A\"  オン -P  7 (白)  \"Continuous\"  既定値\r\n"
-      "\"B\"  オン -P  7 (白)  \"Continuous\"  DEFAULT\r\n"
-      "\"C\"  オン  2 (黄)  \"Dashed\"  default\r\n";
-  std::vector<CadLayerRecord> records = ParseLayerListing(listing, "2006");
-  ASSERT_EQ(records.size(), 3u);
-  for (const CadLayerRecord& record : records) EXPECT_EQ(record.Lineweight, "Default");
-  EXPECT_EQ(records[2].Color, "2");
-  EXPECT_EQ(records[2].Plot, "N");
-}
-
 TEST_F(LayerImportTest, TwentyLayersFromSlotTenSpillIntoTheNextGroupAfterOneQuestion) {
   for (int n = 1; n <= 19; ++n) AddLayer("L" + std::string(n < 10 ? "0" : "") + std::to_string(n));
   palette_.InsertGroup(true);
@@ -122,6 +110,40 @@ TEST_F(LayerImportTest, TheCurrentLayerGoesIntoTheSlotAfterTheOverwriteQuestion)
   import_.ImportCurrent();
   EXPECT_EQ(Grid().Text(2, 3), "壁");
   EXPECT_EQ(Grid().Data(2, 3), "1|Continuous|0.25|P||");
+}
+
+TEST_F(LayerImportTest, ACurrentLayerNamedWithWildcardsOrBlanksIsTakenAndNoOther) {
+  // Each beside a decoy its name, read as a pattern, would list as well, and which sorts first.
+  const std::pair<std::string, std::string> cases[] = {
+      {"A*B", "A-B"}, {"A?B", "A!B"}, {"A#1", "A#0"},  {"X@", "X@@"},    {"A.B", "A+B"},
+      {"[AB]", "A"},  {"~C", "B"},    {"D,E", "D"},    {"F`G", "F`H"},   {"壁 2", "壁22"},
+  };
+  int colour = 1;
+  Grid().SetRow(1);
+  for (const auto& [name, decoy] : cases) {
+    SCOPED_TRACE(name);
+    AddLayer(decoy, 8);
+    AddLayer(name, colour);
+    Cad().SetCurrentLayer(name);
+    SetSlot(1, "");
+    import_.ImportCurrent();
+    EXPECT_EQ(Grid().Text(1, 3), name);
+    EXPECT_EQ(Grid().Data(1, 3), std::to_string(colour) + "|Continuous|Default|P||");
+    EXPECT_TRUE(Cad().Idle());
+    ++colour;
+  }
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(LayerImportTest, TheListingIsReadUnderTheHourglassWhichGoesAgainAfterwards) {
+  AddLayer("ｶﾍﾞ");
+  Cad().SetCurrentLayer("ｶﾍﾞ");
+  Grid().SetRow(1);
+  int spells = scenario_.Sim().ui.BusySpells();
+  import_.ImportCurrent();
+  EXPECT_EQ(Grid().Text(1, 3), "ｶﾍﾞ");
+  EXPECT_EQ(scenario_.Sim().ui.BusySpells(), spells + 1);
+  EXPECT_FALSE(scenario_.Sim().ui.BusyPointer());
 }
 
 TEST_F(LayerImportTest, AnEchoThatNeverComesTimesOutAfterAHundredPolls) {

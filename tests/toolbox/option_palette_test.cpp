@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cad_scenario.h"
+#include "common/current_prompts.h"
 
 namespace tolvane {
 namespace {
@@ -24,7 +25,19 @@ TEST(OptionPaletteTest, OptionsComeFromTheLastBracketPair) {
   for (const Case& c : cases) EXPECT_EQ(OptionsOf(c.line), c.options) << c.line;
   EXPECT_EQ(KeywordOf("接、接、半(T)"), "T");
   EXPECT_EQ(KeywordOf("(X)と(Y)"), "Y");
-  EXPECT_EQ(KeywordOf("なし"), "");
+  EXPECT_EQ(KeywordOf(" ? "), "?");
+  EXPECT_EQ(KeywordOf(""), "");
+}
+
+TEST(OptionPaletteTest, CurrentReleasesOptionListsInEitherWidthGiveTheirKeywords) {
+  for (const testing::CurrentPrompt& current : testing::CurrentPrompts()) {
+    for (const std::string& form : testing::WidthForms(current.prompt)) {
+      std::vector<std::string> keywords;
+      for (const std::string& option : OptionsOf(form + " ")) keywords.push_back(KeywordOf(option));
+      EXPECT_EQ(keywords, current.keywords) << form;
+    }
+  }
+  EXPECT_EQ(KeywordOf("直径（Ｄ）"), "Ｄ");  // sent as the CAD printed it
 }
 
 class RecordingOptionView : public OptionPaletteView {
@@ -71,6 +84,18 @@ TEST_F(OptionPaletteScenario, ARunningCommandsOptionsAreListedAndAClickAnswersWi
   scenario_.Cad().Post("^C");
   palette_.OnTick();
   EXPECT_FALSE(view_.optionPane);
+}
+
+TEST_F(OptionPaletteScenario, ACurrentReleasesOptionsAreListedAndAnOptionWithoutKeywordIsSent) {
+  scenario_.Cad().SetRelease(sim::CadRelease::Current);
+  scenario_.Cad().Post("-LAYER ");
+  palette_.OnTick();
+  ASSERT_TRUE(view_.optionPane);
+  ASSERT_FALSE(view_.options.empty());
+  EXPECT_EQ(view_.options[0], "?");
+  palette_.OnClick(1);
+  EXPECT_NE(scenario_.Cad().Prompt().find("一覧表示する画層名を入力"), std::string::npos)
+      << scenario_.Cad().Prompt();
 }
 
 TEST_F(OptionPaletteScenario, WithDetectionOffThePanesStayButTheReturnStepRuns) {

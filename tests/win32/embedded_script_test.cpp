@@ -126,21 +126,30 @@ struct ScriptCase {
 
 TEST(EmbeddedScript, PromptsAndAnswersReachTheComponentAsWritten) {
   const ScriptCase cases[] = {
-      // A doubled quote arrives as one; the script goes on after the text.
+      // A doubled quote arrives as one; the script goes on after the text. Each prompt is offered
+      // as written and as either release prints it, and the answer follows the prompt's place.
       {"TEXT \"a\") MsgBox(\"b\" $WAIT(\"p1|p2\")$CASE(\"p1|p2\",\"0,0|@10,0\")",
-       1,
+       7,
        {{"acPostCommand", {"TEXT \"a\") MsgBox(\"b\" "}},
-        {"acWaitPrompt", {"p1|p2", ""}},
-        {"acWaitPrompt", {"p1|p2", "1"}},
+        {"acWaitPrompt", {"p1|p1|p1|* p1|p2|p2|p2|* p2", ""}},
+        {"acWaitPrompt", {"p1|p1|p1|* p1|p2|p2|p2|* p2", "1"}},
         {"acPostCommand", {"@10,0"}}},
        true},
+      // The current release's idle prompt answers a list written in the older one's width.
+      {"$CASE(\"ｺﾏﾝﾄﾞ:|次の点:\",\"A|B\")",
+       2,
+       {{"acWaitPrompt", {"ｺﾏﾝﾄﾞ:|ｺﾏﾝﾄﾞ:|コマンド:|* コマンド:|次の点:|次の点:|次の点:|* 次の点:", ""}},
+        {"acPostCommand", {"A"}}},
+       true},
       // No prompt appeared: the script ends at the wait.
-      {"LINE $WAIT(\"p1\")X", -1, {{"acPostCommand", {"LINE "}}, {"acWaitPrompt", {"p1", ""}}},
+      {"LINE $WAIT(\"p1\")X",
+       -1,
+       {{"acPostCommand", {"LINE "}}, {"acWaitPrompt", {"p1|p1|p1|* p1", ""}}},
        false},
       // A prompt beyond the answers posts nothing and the script goes on.
       {"$CASE(\"p1\",\"a\")X",
-       3,
-       {{"acWaitPrompt", {"p1", ""}}, {"acPostCommand", {"X"}}},
+       4,
+       {{"acWaitPrompt", {"p1|p1|p1|* p1", ""}}, {"acPostCommand", {"X"}}},
        true},
   };
   for (const ScriptCase& each : cases) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "standin/release_choice.h"
 #include "standin/standin_client.h"
 #include "tests/win32/message_pump.h"
 #include "win32/wide_text.h"
@@ -34,10 +35,14 @@ BOOL CALLBACK FindMainWindow(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-StandInCadProcess::StandInCadProcess() {
+StandInCadProcess::StandInCadProcess(std::optional<sim::CadRelease> release) {
   Create(L"Tolvane.StandInObserver", L"", 0, 0, 0, 0, HWND_MESSAGE);
   std::wstring executable = Utf8ToWide(WinProcess().ExecutableFolder()) + kExecutable;
   std::wstring commandLine = L"\"" + executable + L"\"";
+  if (release) {
+    commandLine +=
+        std::wstring(L" ") + standin::kReleaseSwitch + L" " + standin::ReleaseWord(*release);
+  }
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,

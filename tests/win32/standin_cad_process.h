@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/sim_cad.h"
 #include "standin/standin_protocol.h"
 #include "win32/message_window.h"
 
@@ -13,8 +14,9 @@ namespace tolvane::test {
 
 class StandInCadProcess : private MessageWindow {
  public:
-  // Starts the stand-in and waits until its main window is up; throws if it is not.
-  StandInCadProcess();
+  // Starts the stand-in of that release and waits until its main window is up; throws if it is
+  // not. Without a release the stand-in takes it from its environment, as when Tolvane starts it.
+  explicit StandInCadProcess(std::optional<sim::CadRelease> release = std::nullopt);
   // Closes the stand-in, and ends it if it does not go within a few seconds.
   ~StandInCadProcess() override;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "standin/release_choice.h"
 #include "tests/win32/standin_cad_process.h"
 #include "win32/wide_text.h"
 
@@ -70,6 +71,7 @@ TEST_F(StandInCadTest, DrawingViewSitsInTheMdiClientOfTheMainWindow) {
 
 TEST_F(StandInCadTest, RequestsAreAnsweredFromTheSimulatedCad) {
   EXPECT_EQ(Answer(kGetPrompt), Fields{kIdleLine});
+  EXPECT_EQ(Answer(kGetIdlePrompt), Fields{"ｺﾏﾝﾄﾞ:"});
   EXPECT_EQ(Answer(kPost, {"LINE "}), Fields{"1"});
   EXPECT_EQ(Answer(kGetPrompt), Fields{kFirstPointLine});
   EXPECT_EQ(Answer(kPost, {"^C"}), Fields{"1"});
@@ -94,6 +96,13 @@ TEST_F(StandInCadTest, RequestsAreAnsweredFromTheSimulatedCad) {
   EXPECT_EQ(transcript.back(), kIdleLine) << "the current line comes last";
   EXPECT_TRUE(Contains(transcript, "1 点目を指定:"));
   EXPECT_TRUE(Contains(transcript, "*キャンセル*"));
+  // The text window, brought up to date after every request, holds the same. Asked by message:
+  // across processes GetWindowText gives a control's caption, not its text.
+  HWND text = GetWindow(reinterpret_cast<HWND>(std::stoull(Answer(kTextWindow).at(0))), GW_CHILD);
+  std::wstring shown(static_cast<size_t>(SendMessageW(text, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  shown.resize(static_cast<size_t>(
+      SendMessageW(text, WM_GETTEXT, shown.size(), reinterpret_cast<LPARAM>(shown.data()))));
+  EXPECT_EQ(WideToUtf8(shown), Join(transcript, "\r\n"));
 
   EXPECT_FALSE(cad_.Request(static_cast<Request>(99))) << "an unknown request is refused";
 }
@@ -166,6 +175,45 @@ TEST_F(StandInCadTest, AClickPicksWhatIsDrawnUnderTheCursor) {
 TEST_F(StandInCadTest, ClosingTheMainWindowEndsTheProcess) {
   cad_.Close();
   EXPECT_TRUE(cad_.WaitForExit(5000));
+}
+
+TEST(StandInCadReleaseTest, TheSwitchWinsOverTheVariableAndOlderIsLeft) {
+  using sim::CadRelease;
+  struct Case {
+    std::vector<std::wstring> arguments;
+    const wchar_t* variable;
+    CadRelease release;
+  };
+  const Case cases[] = {
+      {{L"standin_cad.exe"}, nullptr, CadRelease::Older},
+      {{L"standin_cad.exe", L"/release", L"current"}, nullptr, CadRelease::Current},
+      {{L"standin_cad.exe", L"/RELEASE", L"Current", L"/b", L"x.scr"}, L"older",
+       CadRelease::Current},
+      {{L"standin_cad.exe", L"/release", L"older"}, L"current", CadRelease::Older},
+      {{L"standin_cad.exe"}, L"current", CadRelease::Current},
+      {{L"standin_cad.exe", L"/release", L"2024"}, L"current", CadRelease::Current},
+      {{L"standin_cad.exe", L"/release"}, L"", CadRelease::Older},
+      {{L"standin_cad.exe"}, L"newest", CadRelease::Older},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChosenRelease(c.arguments, c.variable), c.release)
+        << WideToUtf8(c.arguments.back()) << " / " << (c.variable ? WideToUtf8(c.variable) : "-");
+  }
+}
+
+TEST(StandInCadReleaseTest, ACurrentStandInPrintsAsCurrentReleasesDo) {
+  SetEnvironmentVariableW(kReleaseVariable, L"current");
+  test::StandInCadProcess fromVariable;
+  test::StandInCadProcess older(sim::CadRelease::Older);
+  SetEnvironmentVariableW(kReleaseVariable, nullptr);
+  EXPECT_EQ(older.Line(), kIdleLine);
+  EXPECT_EQ(fromVariable.Line(), "コマンド: ");
+  EXPECT_EQ(fromVariable.Request(kGetIdlePrompt).value_or(Fields{}), Fields{"コマンド:"});
+  fromVariable.Request(kPost, {"LINE "});
+  EXPECT_EQ(fromVariable.Line(), "LINE 1 点目を指定: ");
+  fromVariable.Request(kPost, {"^C"});
+  Fields transcript = fromVariable.Request(kTranscript).value_or(Fields{});
+  EXPECT_TRUE(Contains(transcript, "1 点目を指定:")) << "the text window keeps the prompt alone";
 }
 
 }  // namespace

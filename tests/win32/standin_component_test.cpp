@@ -219,6 +219,16 @@ TEST_F(StandInComponent, RequestsReachTheCadWithTheirTextsAndRepliesComeBack) {
             }));
 }
 
+TEST_F(StandInComponent, TheDefaultPromptIsTheIdlePromptOfTheCadItDrives) {
+  FakeCadWindow cad([](const CadRequest& request) -> Reply {
+    if (request.request != standin::kGetIdlePrompt) return std::nullopt;
+    return std::vector<std::string>{"コマンド:"};
+  });
+  std::unique_ptr<RemoteBody> body = Create();
+  EXPECT_EQ(body->DefaultPrompt(), "コマンド:");
+  EXPECT_EQ(body->DefaultPromptReal(), "コマンド: ");
+}
+
 // A command line that stays blank for a few reads after a post, as a busy CAD's does, before the
 // posted text becomes its prompt; Enter answers one of the prompts still to skip.
 class SlowCommandLine {

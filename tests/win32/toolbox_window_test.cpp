@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <regex>
+#include <set>
 
 #include "core/app.h"
 #include "core/tray_menu.h"
@@ -27,6 +29,7 @@
 #include "win32/layer_edit_window.h"
 #include "win32/layer_select_window.h"
 #include "win32/toolbox_window.h"
+#include "win32/ui_font.h"
 #include "win32/win_later_parts.h"
 #include "win32/win_popup_menu.h"
 #include "win32/wide_text.h"
@@ -100,6 +103,28 @@ class ToolBoxWindowTest : public ::testing::Test {
     GetClientRect(Child(L"Tolvane.flxLayer"), &client);
     return client.bottom / 16;
   }
+  // The tab strips of the layer palette and of the screen menu, in that order.
+  HWND LayerTabs() { return Child(L"Tolvane.bndTab"); }
+  HWND MenuTabs() {
+    return FindWindowExW(ToolBoxHandle(), LayerTabs(), L"Tolvane.bndTab", nullptr);
+  }
+
+  // A user's clicks down a tab strip as it shows, top to bottom a third of a tab apart: where each
+  // click that a tab took lay, and the group it made current. A tab hands the focus back to the
+  // CAD; an arrow or the space below the tabs does nothing.
+  std::vector<std::pair<int, std::string>> ClickDownTheTabs(
+      HWND strip, const std::function<std::string()>& current) {
+    RECT client = {};
+    GetClientRect(strip, &client);
+    int step = std::max(1, RowHeight() / 3);
+    std::vector<std::pair<int, std::string>> clicked;
+    for (int y = 1; y < client.bottom; y += step) {
+      component_.calls.clear();
+      SendMessageW(strip, WM_LBUTTONUP, 0, MAKELPARAM(4, y));
+      if (!component_.calls.empty()) clicked.emplace_back(y, current());
+    }
+    return clicked;
+  }
 
   testing::TempFolder folder_;
   WinHost windows_;
@@ -110,17 +135,27 @@ class ToolBoxWindowTest : public ::testing::Test {
   HWND cad_ = nullptr;
 };
 
-// A screen menu whose first page holds `lines` from line 1 on, and a second, empty page.
-GridModel ScreenMenuOf(std::initializer_list<GridCell> lines) {
+// A palette's grid of one group with empty groups added after it until it has `groups`, named
+// `prefix` and their number from 2 on.
+GridModel WithGroups(GridModel grid, int groups, const std::string& prefix,
+                     const std::string& blankData) {
+  for (int number = 2; number <= groups; ++number) {
+    int column = grid.Columns();
+    std::string name = prefix + std::to_string(number);
+    grid.SetColumns(column + 1);
+    grid.SetText(0, column, name);
+    grid.SetColumnKey(column, name);
+    for (int row = 1; row < grid.Rows(); ++row) grid.SetData(row, column, blankData);
+  }
+  return grid;
+}
+
+// A screen menu whose first page holds `lines` from line 1 on, and `pages` - 1 empty pages after.
+GridModel ScreenMenuOf(std::initializer_list<GridCell> lines, int pages = 2) {
   GridModel grid = ScreenMenu::InitialGrid();
   int row = 1;
   for (const GridCell& line : lines) grid.Cell(row++, kFirstMenuColumn) = line;
-  int page = grid.Columns();
-  grid.SetColumns(page + 1);
-  grid.SetText(0, page, "メニュー2");
-  grid.SetColumnKey(page, "メニュー2");
-  for (row = 1; row < grid.Rows(); ++row) grid.SetData(row, page, kBlankScreenMenuCell);
-  return grid;
+  return WithGroups(grid, pages, "メニュー", kBlankScreenMenuCell);
 }
 
 // How much ink each of the first `rows` rows of a grid view holds (its darkness summed over its
@@ -158,6 +193,20 @@ std::vector<int> InkPerRow(HWND view, int rowHeight, int rows) {
   DeleteDC(context);
   DeleteObject(picture);
   return ink;
+}
+
+// How wide a text is in the toolbox's font of that size.
+int TextWidth(const std::string& text, double points) {
+  HFONT font = CreateUiFont(points);
+  HDC context = GetDC(nullptr);
+  HGDIOBJ oldFont = SelectObject(context, font);
+  std::wstring wide = Utf8ToWide(text);
+  SIZE size = {};
+  GetTextExtentPoint32W(context, wide.c_str(), static_cast<int>(wide.size()), &size);
+  SelectObject(context, oldFont);
+  ReleaseDC(nullptr, context);
+  DeleteObject(font);
+  return size.cx;
 }
 
 // The lowest of the buttons showing `text`: the layer tools' drop-down arrows show "▼" too.
@@ -338,6 +387,133 @@ TEST_F(ToolBoxWindowTest, TheWidestMenuLineOfAnyPageWidensTheWindowUpToHalfTheWo
   RECT work = WorkArea();
   EXPECT_GT(width(), wide);
   EXPECT_LT(width(), (work.right - work.left) / 2 + 20);
+}
+
+TEST_F(ToolBoxWindowTest, ALongLayerNameWidensTheWindowUpToHalfTheWorkAreaBesideTheCad) {
+  later_.ShowToolBox(app_);
+  ToolBoxWindow& window = *later_.ToolBox();
+  LayerPalette& palette = window.Palette();
+  palette.InsertGroup(true);  // the names go into the group not shown
+  HWND grid = Child(L"Tolvane.flxLayer");
+  RECT work = WorkArea();
+  int half = (work.right - work.left) / 2;
+  auto width = [&] {
+    RECT box = WindowRect(ToolBoxHandle());
+    RECT cad = WindowRect(cad_);
+    EXPECT_EQ(cad.left, box.right);  // the CAD beside it keeps the rest
+    EXPECT_EQ(cad.right, work.right);
+    return box.right - box.left;
+  };
+  double points = app_.settings.TvToolBoxFontSize;
+  int narrow = width();
+
+  std::string name;
+  for (int word = 0; word < 4; ++word) name += "設備配管図";
+  palette.Grid().SetText(5, kFirstGroupColumn, name);
+  window.ResizeForm();
+  EXPECT_GT(width(), narrow);
+  // Shown whole beside the three row buttons when its group is.
+  RECT client = {};
+  GetClientRect(grid, &client);
+  EXPECT_GE(client.right - 3 * (RowHeight() + 2), TextWidth(name, points));
+
+  for (int word = 0; word < 8; ++word) name += "設備配管図";  // sixty characters
+  ASSERT_GT(TextWidth(name, points), half) << "the screen is too wide for the name to be cut";
+  palette.Grid().SetText(5, kFirstGroupColumn, name);
+  window.ResizeForm();
+  EXPECT_EQ(width(), half);
+}
+
+// Closes each popup menu it finds open, as the user would with Esc, and counts them.
+int menusClosed = 0;
+void CALLBACK CloseOpenMenus(HWND, UINT, UINT_PTR, DWORD) {
+  HWND menu = FindWindowW(L"#32768", nullptr);
+  if (!menu || !IsWindowVisible(menu)) return;
+  ++menusClosed;
+  PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+TEST_F(ToolBoxWindowTest, EveryGroupOfManyIsReachedThroughItsTabsAndComesIntoViewWhenMadeCurrent) {
+  // More pages than the screen menu's taller strip shows on a screen 1024 pixels high.
+  constexpr int kLayerGroups = 20;
+  constexpr int kMenuPages = 40;
+  ASSERT_TRUE(SaveGridFile(
+      windows_.files, app_.LayerFilePath,
+      WithGroups(LayerPalette::InitialGrid(), kLayerGroups, "グループ", kBlankLayerEntry)));
+  // The first page's first line jumps to the last page.
+  ASSERT_TRUE(SaveGridFile(windows_.files, app_.SmenuFilePath,
+                           ScreenMenuOf({{" 最後へ", "|0||メニュー40|0|0", false}}, kMenuPages)));
+  windows_.ui.SetMenuOwner(cad_);
+  later_.ShowToolBox(app_);
+  ToolBoxWindow& window = *later_.ToolBox();
+  HWND menuGrid = Child(L"Tolvane.flxSmenu");
+  int rowHeight = RowHeight();
+  struct Palette {
+    std::string prefix;
+    int groups;
+    HWND tabs;
+    GroupedPalette& palette;
+    // The last group made current otherwise than by its tab.
+    std::function<void()> showLast;
+  };
+  Palette palettes[] = {
+      {"グループ", kLayerGroups, LayerTabs(), window.Palette(),
+       [&] { later_.ChangeLayerGroup(app_, "グループ20"); }},
+      {"メニュー", kMenuPages, MenuTabs(), window.Menu(), [&] {
+         later_.ChangeScreenMenuPage(app_, "メニュー1");
+         SendMessageW(menuGrid, WM_LBUTTONUP, 0, MAKELPARAM(8, rowHeight / 2));
+       }}};
+  for (Palette& palette : palettes) {
+    SCOPED_TRACE(palette.prefix);
+    auto current = [&] { return palette.palette.CurrentGroup(); };
+    std::set<std::string> groups;
+    for (int number = 1; number <= palette.groups; ++number) {
+      groups.insert(palette.prefix + std::to_string(number));
+    }
+    std::string first = palette.prefix + "1";
+    std::string last = palette.prefix + std::to_string(palette.groups);
+    auto inView = [](const std::vector<std::pair<int, std::string>>& clicked,
+                     const std::string& group) {
+      return std::find_if(clicked.begin(), clicked.end(),
+                          [&](const auto& click) { return click.second == group; });
+    };
+
+    // The tabs in view clicked, the strip moved on by its lower arrow, and so on.
+    RECT strip = {};
+    GetClientRect(palette.tabs, &strip);
+    LPARAM lowerArrow = MAKELPARAM(4, strip.bottom - 2);
+    std::set<std::string> reached;
+    for (int press = 0; press < palette.groups && reached != groups; ++press) {
+      for (const auto& click : ClickDownTheTabs(palette.tabs, current)) {
+        reached.insert(click.second);
+      }
+      SendMessageW(palette.tabs, WM_LBUTTONDOWN, MK_LBUTTON, lowerArrow);
+      SendMessageW(palette.tabs, WM_LBUTTONUP, 0, lowerArrow);
+    }
+    EXPECT_EQ(reached, groups);
+
+    // The wheel turned away from the user takes the strip back to its first tab.
+    SendMessageW(palette.tabs, WM_MOUSEWHEEL, MAKEWPARAM(0, 10 * WHEEL_DELTA), 0);
+    std::vector<std::pair<int, std::string>> clicked = ClickDownTheTabs(palette.tabs, current);
+    ASSERT_FALSE(clicked.empty());
+    EXPECT_EQ(clicked.front().second, first);
+    EXPECT_EQ(inView(clicked, last), clicked.end());
+
+    // Made current otherwise, the last group's tab comes into view, where both buttons reach it.
+    palette.showLast();
+    ASSERT_EQ(current(), last);
+    clicked = ClickDownTheTabs(palette.tabs, current);
+    auto lastTab = inView(clicked, last);
+    ASSERT_NE(lastTab, clicked.end());
+    SendMessageW(palette.tabs, WM_LBUTTONUP, 0, MAKELPARAM(4, clicked.front().first));
+    ASSERT_NE(current(), last);
+    int closedBefore = menusClosed;
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseOpenMenus);
+    SendMessageW(palette.tabs, WM_RBUTTONUP, 0, MAKELPARAM(4, lastTab->first));
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(current(), last);
+    EXPECT_GT(menusClosed, closedBefore) << "no group menu opened";
+  }
 }
 
 TEST_F(ToolBoxWindowTest, TheScreenMenuFollowsTheMouseAndScrollsByItsButtonsAndTheWheel) {
@@ -590,6 +766,68 @@ TEST(LayerSelectWindow, CancelTakesNothing) {
   EXPECT_EQ(dialog.SelectedCount(), 0);
   EXPECT_EQ(records[1].Name, "壁");
   EXPECT_TRUE(ui.asked.empty());
+}
+
+TEST(LayerSelectWindow, TheListScrollsSidewaysAsFarAsTheLongestName) {
+  std::string longName;
+  for (int word = 0; word < 12; ++word) longName += "地下設備配管";
+  std::vector<CadLayerRecord> records = Listing({"0", longName.c_str(), "壁"});
+  ScriptedUi ui;
+  LayerSelectWindow dialog(records, ui, "Tolvane");
+  HWND window = dialog.Handle();
+  HWND list = FindWindowExW(window, nullptr, L"LISTBOX", nullptr);
+  ClickButton(window, L"すべて選択解除");  // no highlight under the names
+  HDC context = GetDC(list);
+  HGDIOBJ oldFont =
+      SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  std::wstring wide = Utf8ToWide(longName);
+  SIZE name = {};
+  GetTextExtentPoint32W(context, wide.c_str(), static_cast<int>(wide.size()), &name);
+  SelectObject(context, oldFont);
+  ReleaseDC(list, context);
+  RECT client = {};
+  GetClientRect(list, &client);
+  ASSERT_GT(name.cx, client.right);
+  EXPECT_GE(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0), name.cx);
+  EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL);
+
+  int rowHeight = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  EXPECT_GT(InkPerRow(list, rowHeight, 3)[0], 0);
+  SendMessageW(list, WM_HSCROLL, SB_RIGHT, 0);
+  EXPECT_GT(GetScrollPos(list, SB_HORZ), 0);
+  // Scrolled to the long name's end: the short names have left the view.
+  std::vector<int> ink = InkPerRow(list, rowHeight, 3);
+  EXPECT_EQ(ink[0], 0);
+  EXPECT_GT(ink[1], 0);
+  EXPECT_EQ(ink[2], 0);
+}
+
+TEST(LayerSelectWindow, FiveThousandLayersAreListedSelectedAndUnselectedFromTheCursorDown) {
+  std::vector<CadLayerRecord> records;
+  for (int number = 0; number < 5000; ++number) {
+    records.push_back({"画層" + std::to_string(number), "7", "Continuous", "Default", "P"});
+  }
+  ScriptedUi ui;
+  LayerSelectWindow dialog(records, ui, "Tolvane");
+  HWND window = dialog.Handle();
+  HWND list = FindWindowExW(window, nullptr, L"LISTBOX", nullptr);
+  EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 5000);
+  EXPECT_EQ(ControlText(window, L"5000個"), L"5000個の画層を取得しました。");
+  EXPECT_EQ(ControlText(window, L"現在"), L"現在の選択数：5000個");
+
+  // The last entry alone, then the lower half; and the lower half selected again.
+  struct Step {
+    int cursor;
+    const wchar_t* button;
+    const wchar_t* count;
+  };
+  for (const Step& step : {Step{4999, L"カーソルから下をすべて選択解除", L"現在の選択数：4999個"},
+                           Step{2500, L"カーソルから下をすべて選択解除", L"現在の選択数：2500個"},
+                           Step{2500, L"カーソルから下をすべて選択", L"現在の選択数：5000個"}}) {
+    SendMessageW(list, LB_SETCARETINDEX, step.cursor, FALSE);
+    ClickButton(window, step.button);
+    EXPECT_EQ(ControlText(window, L"現在"), step.count) << step.cursor;
+  }
 }
 
 TEST(TrayMenuChecks, TheRenderedFontSizeMenuFollowsTheSetting) {
