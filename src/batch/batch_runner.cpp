@@ -9,18 +9,12 @@
 #include "batch/batch_script.h"
 #include "cadlink/cad_watch.h"
 #include "core/app.h"
+#include "core/file_troubles.h"
 #include "core/messages.h"
 #include "macro/shell_runner.h"
 
 namespace tolvane {
 namespace {
-
-std::string Quoted(const std::string& path) {
-  std::string quoted = "\"";
-  quoted += path;
-  quoted += '"';
-  return quoted;
-}
 
 constexpr char kScriptFile[] = "Tolvane.scr";
 constexpr char kVbScriptFile[] = "Tolvane.vbs";
@@ -129,9 +123,10 @@ bool BatchRunner::RunningCadsClosed() {
 }
 
 bool BatchRunner::WriteText(const std::string& path, const std::string& text) {
-  if (app_.host.files.WriteBytes(path, Utf8ToCp932(text))) return true;
+  FileError error = app_.host.files.Write(path, Utf8ToCp932(text));
+  if (error == FileError::None) return true;
   // Left as it was, the previous run's script would be run on the wrong drawings.
-  Warn("ファイル「" + path + "」を書き込めません。");
+  Warn(CannotWriteFileText(path, error));
   return false;
 }
 
@@ -139,7 +134,6 @@ BatchRunner::RunEnd BatchRunner::StartCad(const BatchFile& batch) {
   view_.SetInfo(kBatchStartingCad);
   Shell& shell = app_.host.shell;
   std::string executable = CadExecutable(app_);
-  // Quoted: on a volume without short names the "short" path is the long one, blanks and all.
   std::string commandLine = Quoted(GetShortPath(shell, executable)) + " /b " +
                             Quoted(GetShortPath(shell, app_.TempFolder + kScriptFile));
   bool started = shell.RunProcessToEnd(commandLine, kShowMaximized, [&] {

@@ -6,6 +6,7 @@
 
 #include "base/path.h"
 #include "base/text.h"
+#include "macro/script_literal.h"
 #include "platform/desktop.h"
 
 namespace tolvane {
@@ -28,13 +29,38 @@ Placeholders PlaceholdersFor(const std::string& drawing, const std::string& outp
            {"$FI", std::to_string(position)}}};
 }
 
+// Where a VBScript batch's text stands: code, inside a string literal, or in a comment. A literal
+// and a comment end with their line.
+class VbScriptPlace {
+ public:
+  void Pass(char c) {
+    if (c == '\r' || c == '\n') {
+      inLiteral_ = inComment_ = false;
+      return;
+    }
+    if (inComment_) return;
+    if (c == '"') {
+      inLiteral_ = !inLiteral_;
+    } else if (c == '\'' && !inLiteral_) {
+      inComment_ = true;
+    }
+  }
+  bool InLiteral() const { return inLiteral_; }
+
+ private:
+  bool inLiteral_ = false;
+  bool inComment_ = false;
+};
+
 // The block with its placeholders filled in. Filled-in text is never scanned again, so a path
 // that happens to hold "$FN" or "CLOSE" is written as it is; `closeToSemicolon` applies to the
-// batch's own text only.
+// batch's own text only. In a VBScript batch, text filled in inside a string literal is escaped
+// for it (a drawing's name may hold characters CP932 lacks).
 std::string ExpandBlock(const std::string& block, const Placeholders& placeholders,
-                        bool closeToSemicolon) {
+                        bool closeToSemicolon, bool vbscript) {
   std::string expanded;
   std::string literal;
+  VbScriptPlace place;
   auto flushLiteral = [&] {
     expanded += closeToSemicolon ? Replace(literal, "CLOSE", ";") : literal;
     literal.clear();
@@ -44,11 +70,12 @@ std::string ExpandBlock(const std::string& block, const Placeholders& placeholde
       return block.compare(at, entry.first.size(), entry.first) == 0;
     });
     if (found == placeholders.end()) {
+      place.Pass(block[at]);
       literal += block[at++];
       continue;
     }
     flushLiteral();
-    expanded += found->second;
+    expanded += vbscript && place.InLiteral() ? InsideScriptLiteral(found->second) : found->second;
     at += found->first.size();
   }
   flushLiteral();
@@ -82,7 +109,8 @@ std::string ComposeBatchScript(const BatchFile& batch, const std::vector<std::st
     bool last = index + 1 == ordered.size();
     Placeholders placeholders =
         PlaceholdersFor(ordered[index], outputFolder, index + 1, ordered.size());
-    AppendPiece(script, ExpandBlock(batch.repeat, placeholders, last && !batch.vbscript));
+    AppendPiece(script,
+                ExpandBlock(batch.repeat, placeholders, last && !batch.vbscript, batch.vbscript));
   }
   AppendPiece(script, batch.tail);
   return script;

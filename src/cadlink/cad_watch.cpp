@@ -1,5 +1,8 @@
 #include "cadlink/cad_watch.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/app.h"
 #include "core/guard.h"
 #include "core/startup.h"
@@ -11,6 +14,13 @@ namespace tolvane {
 namespace {
 
 constexpr std::int32_t kActivationTimeOut = 500;
+
+std::string HookLibraryMessage(const HookLibraryError& error) {
+  std::string problem = error.Found() ? "」を読み込めませんでした。" : "」が見つかりません。";
+  return "キー操作とマウス操作の受け取りに使うファイル「TolvaneHook.dll" + problem +
+         "\r\nこのファイルは次の場所に必要です。\r\n\r\n" + error.Path() +
+         "\r\n\r\nTolvaneを再インストールして下さい。";
+}
 
 void StartCadOnce(App& app) {
   std::string executable = CadExecutable(app);
@@ -53,12 +63,20 @@ void Search(App& app) {
 void SearchTick(App& app) {
   app.timSearchAcad->SetInterval(static_cast<std::uint32_t>(app.settings.TvSearchAcadInterval));
   if (app.DialogBusy) return;
+  std::optional<HookLibraryError> unusableLibrary;
   try {
     Search(app);
+  } catch (const HookLibraryError& error) {
+    app.host.windowHook.SwitchOff();
+    unusableLibrary = error;
   } catch (const std::exception&) {
     app.host.windowHook.SwitchOff();
   }
   app.SearchDone = true;
+  // Once a run: the search goes on every tick, and links once the file is put back.
+  if (unusableLibrary && !std::exchange(app.hookLibraryReported, true)) {
+    app.host.ui.MessageBox(HookLibraryMessage(*unusableLibrary), app.AppTitle, mb::kExclamation);
+  }
 }
 
 void AliveTick(App& app) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/menu_model.h"
 #include "cadlink/posting.h"
 #include "cadlink/prompt_state.h"
+#include "core/file_troubles.h"
 #include "core/ini.h"
 #include "core/later_parts.h"
 #include "core/settings.h"
@@ -23,7 +25,11 @@ namespace tolvane {
 class CommandBoxView;
 
 struct App {
-  App(Host& host, LaterParts& later) : host(host), later(later), ini(host.profile) {}
+  App(Host& host, LaterParts& later)
+      : host(host),
+        later(later),
+        fileTroubles(host.ui, AppTitle),
+        ini(host.profile, fileTroubles) {}
 
   Host& host;
   // The other subsystems' windows and steps, as far as the core reaches them.
@@ -52,9 +58,14 @@ struct App {
   WindowHandle CadMainWindow = 0;
   std::uint32_t CadThreadId = 0;
   WindowHandle CadMdiClient = 0;
+  // The surge command that the option wait may run.
   std::string PendingCommand;
+  // What timPostCommand carries out, first first.
+  std::deque<PendingPost> pendingPosts;
   // True once the first CAD search has run; the CAD is started automatically on that one only.
   bool SearchDone = false;
+  // True once the user has been told that the hook's library cannot be used.
+  bool hookLibraryReported = false;
   PromptCache promptCache;
   ZoomHandOver zoom;
   // The last repeatable command, replayed by $REPEAT.
@@ -67,6 +78,7 @@ struct App {
 
   // What the hook callback remembers between messages.
   KeyTracking keys;
+  OfferTracking offers;
   DragTracking drag;
   ShakeTracking shake;
 
@@ -77,6 +89,8 @@ struct App {
   // The main window's client area; set at start-up.
   CommandBoxView* commandBox = nullptr;
 
+  // Tells the user once per file and run of a file that could not be read or written.
+  FileTroubles fileTroubles;
   // Reads and writes the settings files; its shared file is CommonIniPath once that is known.
   Ini ini;
 

@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "core/file_troubles.h"
 
 namespace tolvane {
 namespace {
@@ -33,9 +34,19 @@ const std::string& Ini::FileOrCommon(const std::string& file) const {
 
 ProfileRead Ini::Read(const std::string& section, const std::string& key,
                       const std::string& file) {
-  ProfileRead read = profile_.GetString(section, key, "", kReadSize, FileOrCommon(file));
+  const std::string& path = FileOrCommon(file);
+  ProfileRead read = profile_.GetString(section, key, "", kReadSize, path);
   read.text = UpToNul(read.text);
+  if (read.fileError != FileError::None && read.fileError != FileError::Missing) {
+    unreadable_.insert(UCase(path));
+    ++unreadableReads_;
+    troubles_.CannotRead(path, read.fileError);
+  }
   return read;
+}
+
+bool Ini::CouldNotRead(const std::string& file) const {
+  return unreadable_.contains(UCase(FileOrCommon(file)));
 }
 
 long Ini::ReadIni(const std::string& section, const std::string& key, std::string& variable,
@@ -57,7 +68,12 @@ long Ini::ReadIni(const std::string& section, const std::string& key, std::int32
 
 bool Ini::WriteIni(const std::string& section, const std::string& key, const std::string& value,
                    const std::string& file) {
-  return profile_.WriteString(section, key, value, FileOrCommon(file));
+  if (CouldNotRead(file)) return false;
+  const std::string& path = FileOrCommon(file);
+  FileError error = profile_.WriteString(section, key, value, path);
+  if (error == FileError::None) return true;
+  troubles_.CannotWrite(path, error);
+  return false;
 }
 
 bool Ini::WriteIni(const std::string& section, const std::string& key, std::int32_t value,

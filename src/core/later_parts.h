@@ -45,7 +45,9 @@ class LaterParts {
   virtual void ChangeScreenMenuPage(App&, const std::string& /*page*/) {}
   virtual void ChangeLayerGroup(App&, const std::string& /*group*/) {}
 
-  // Shutdown.
+  // Shutdown. First every open modal window ends through its own closing step (an editor stores
+  // its table), the innermost first; then the other windows are unloaded.
+  virtual void CloseOpenDialogs(App&) {}
   virtual void UnloadOtherWindows(App&) {}
 };
 

@@ -1,10 +1,36 @@
 #include "core/settings.h"
 
+#include <type_traits>
+
 #include "core/app.h"
 #include "core/ini.h"
+#include "core/setting_ranges.h"
 #include "tables/command_tables.h"
 
 namespace tolvane {
+namespace {
+
+// A numeric setting is read into its range; anything else as it stands.
+void ReadProperty(Ini& ini, const SettingKey& key, const std::string& file, Settings& settings) {
+  const SettingRange* range = FindSettingRange(key.name);
+  std::visit(
+      [&](auto member) {
+        auto& value = settings.*member;
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (!std::is_same_v<Value, std::string>) {
+          if (range) {
+            std::string text;
+            ini.ReadIni(kPropertiesSection, key.name, text, file);
+            value = static_cast<Value>(ValueInRange(*range, text));
+            return;
+          }
+        }
+        ini.ReadIni(kPropertiesSection, key.name, value, file);
+      },
+      key.member);
+}
+
+}  // namespace
 
 #define TV_KEY(name, file, isCommand) SettingKey{#name, SettingsFile::file, &Settings::name, isCommand}
 
@@ -44,12 +70,11 @@ const std::array<SettingKey, 31> kSettingKeys = {
 
 #undef TV_KEY
 
-void LoadSettings(App& app) {
-  Settings& settings = app.settings;
+Settings ReadSettings(Ini& ini, const std::string& localIniPath) {
+  Settings settings;
   for (const SettingKey& key : kSettingKeys) {
-    const std::string& file = key.file == SettingsFile::Local ? app.LocalIniPath : std::string();
-    std::visit([&](auto member) { app.ini.ReadIni(kPropertiesSection, key.name, settings.*member, file); },
-               key.member);
+    const std::string& file = key.file == SettingsFile::Local ? localIniPath : std::string();
+    ReadProperty(ini, key, file, settings);
   }
   for (const SettingKey& key : kSettingKeys) {
     if (key.isCommand) {
@@ -57,6 +82,11 @@ void LoadSettings(App& app) {
       command = DecodeTrailingUnderscores(command);
     }
   }
+  return settings;
+}
+
+void LoadSettings(App& app) {
+  app.settings = ReadSettings(app.ini, app.LocalIniPath);
   app.surgeKeys = LoadSurgeKeys(app.ini);
   app.shortCommands = LoadShortCommands(app.ini);
 }

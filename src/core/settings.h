@@ -62,6 +62,9 @@ struct SettingKey {
 // Every key of "Properties", in the order they are read.
 extern const std::array<SettingKey, 31> kSettingKeys;
 
+// Every "Properties" key, each from its file: numbers in their ranges, commands decoded.
+Settings ReadSettings(Ini& ini, const std::string& localIniPath);
+
 // Reads every "Properties" key and the surge-key and short-command tables into `app`.
 void LoadSettings(App& app);
 

@@ -61,7 +61,8 @@ bool CreateRemoteBody(App& app) {
 void GreetOrBuildKeyMap(App& app) {
   std::int16_t shown = 0;
   app.ini.ReadIni(kSystemSection, kShowHelloKey, shown, app.LocalIniPath);
-  if (shown != 0) {
+  // A local file that exists but cannot be read is not a first run.
+  if (shown != 0 || app.ini.CouldNotRead(app.LocalIniPath)) {
     BuildKeyMap(app);
     return;
   }
@@ -135,6 +136,9 @@ bool Startup(App& app, CommandBoxView& commandBox) {
 }
 
 void UnloadMainWindow(App& app) {
+  // The program may end while an editor is open (the CAD closed under "/Q", the session ends):
+  // what the editor holds is stored before anything goes.
+  app.later.CloseOpenDialogs(app);
   app.CadMainWindow = 0;
   app.CadThreadId = 0;
   if (app.timSearchAcad) app.timSearchAcad->SetEnabled(false);

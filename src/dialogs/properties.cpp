@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/app.h"
 #include "core/guard.h"
+#include "core/setting_ranges.h"
 #include "tables/key_edit_menus.h"
 
 namespace tolvane {
@@ -44,6 +45,15 @@ const char* FirstBrokenLimit(const Settings& settings) {
     return "「クリックを有効にする時間」には500以下の数値を入力して下さい。";
   }
   return nullptr;
+}
+
+// A number the next start would not read back (a negative time) is no valid value either.
+bool BoxesWithinRanges(const Settings& settings) {
+  return std::all_of(kPropertyControls.begin(), kPropertyControls.end(),
+                     [&](const PropertyControl& control) {
+                       return control.kind != PropertyControlKind::NumberBox ||
+                              SettingWithinRange(settings, control.key);
+                     });
 }
 
 }  // namespace
@@ -145,6 +155,7 @@ bool Properties::Ok() {
   // dialog refuses.
   std::optional<Settings> taken = TakeSettings(app_.settings, values_);
   const char* refusal = taken ? FirstBrokenLimit(*taken) : kInvalidValue;
+  if (!refusal && !BoxesWithinRanges(*taken)) refusal = kInvalidValue;
   if (refusal) {
     ui.SetBusyPointer(false);
     ui.MessageBox(refusal, app_.AppTitle, mb::kExclamation);

@@ -4,8 +4,11 @@
 
 #include "base/text.h"
 #include "core/app.h"
+#include "core/file_troubles.h"
 #include "core/ini.h"
+#include "input/command_box.h"
 #include "tables/command_tables.h"
+#include "tables/popup_menu.h"
 
 namespace tolvane {
 namespace {
@@ -20,6 +23,9 @@ constexpr char kImported[] =
 constexpr char kNotWritten[] =
     "設定ファイルに書き込めませんでした。\r\n設定ファイルが読み取り専用になっていないか確認して"
     "下さい。";
+constexpr char kOldFileLost[] =
+    "旧設定ファイルを読み込めなくなったため、インポートを途中で中止しました。\r\n"
+    "Tolvaneを再起動して下さい。";
 constexpr int kShortCmdCommandField = 2;
 constexpr int kInCommandCommandField = 3;
 constexpr int kRowFields = 3;
@@ -35,9 +41,12 @@ std::string StoredCommand(const std::string& oldCommand) {
 // Reads the old file and writes the shared one; remembers whether every write went through.
 class TableCopy {
  public:
-  TableCopy(App& app, const std::string& oldFile) : ini_(app.ini), oldFile_(oldFile) {}
+  TableCopy(App& app, const std::string& oldFile)
+      : ini_(app.ini), oldFile_(oldFile), failedReads_(ini_.UnreadableReads()) {}
 
   bool AllWritten() const { return allWritten_; }
+  // The old file could not be read at some row: nothing was written from there on.
+  bool OldFileLost() const { return ini_.UnreadableReads() != failedReads_; }
 
   void SurgeKeys() {
     for (int state = 1; state <= kPromptStates; ++state) {
@@ -74,12 +83,14 @@ class TableCopy {
     return value;
   }
 
+  // A row the old file did not give is not written as empty over the current one.
   void Write(const std::string& section, const std::string& key, const std::string& value) {
-    if (!ini_.WriteIni(section, key, value)) allWritten_ = false;
+    if (OldFileLost() || !ini_.WriteIni(section, key, value)) allWritten_ = false;
   }
 
   Ini& ini_;
   const std::string& oldFile_;
+  const long failedReads_;
   bool allWritten_ = true;
 };
 
@@ -105,9 +116,14 @@ void ImportOldSettings(App& app, SettingsImportView& view) {
   std::optional<std::string> oldFile = view.ChooseFile(
       {.title = kFileTitle, .filter = kFileFilter, .initialName = kFileName, .mustExist = true});
   if (!oldFile) return;
+  Ui& ui = app.host.ui;
+  // A file that cannot be read now is not one without the mark.
+  if (FileError error = app.host.files.Read(*oldFile).error; error != FileError::None) {
+    ui.MessageBox(CannotReadFileText(*oldFile, error), app.AppTitle, mb::kExclamation);
+    return;
+  }
   std::string loaded;
   app.ini.ReadIni("System", "TvMenuLoaded", loaded, *oldFile);
-  Ui& ui = app.host.ui;
   if (loaded.empty()) {
     ui.MessageBox(kNotOldSettings, app.AppTitle, mb::kExclamation);
     return;
@@ -123,10 +139,16 @@ void ImportOldSettings(App& app, SettingsImportView& view) {
   // number its rows from the old table and overwrite imported ones.
   app.surgeKeys = LoadSurgeKeys(app.ini);
   app.shortCommands = LoadShortCommands(app.ini);
+  // The command box lists entries of the table by their number, and the popup menu holds its
+  // rows: both are built again from the new tables.
+  FillCommandList(app);
+  RefreshPopupMenu(app);
   ui.SetBusyPointer(false);
   // The end is told as normal only when every row reached the file.
   if (copy.AllWritten()) {
     ui.MessageBox(kImported, app.AppTitle, mb::kInformation);
+  } else if (copy.OldFileLost()) {
+    ui.MessageBox(kOldFileLost, app.AppTitle, mb::kExclamation);
   } else {
     ui.MessageBox(kNotWritten, app.AppTitle, mb::kExclamation);
   }

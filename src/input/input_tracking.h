@@ -1,5 +1,5 @@
 // What the hook callback remembers between the CAD's messages: key clicks and explicit ortho,
-// drags with the drag button held, and mouse shakes.
+// the offers answered, drags with the drag button held, and mouse shakes.
 #pragma once
 
 #include <array>
@@ -16,6 +16,16 @@ struct KeyTracking {
   Point OrthoRefPoint;
   bool CtrlMoved = false;
   std::int32_t OrthoOn = 0;
+};
+
+// The hook's offers, numbered as they come: the one being answered, and the offer that last asked
+// for each one-shot timer, so that an answer that came too late withdraws what it asked for.
+struct OfferTracking {
+  std::uint32_t lastOffer = 0;
+  std::uint32_t answering = 0;  // 0 outside the hook callback
+  std::uint32_t popupBy = 0;
+  std::uint32_t optionWaitBy = 0;
+  std::uint32_t zoomBy = 0;
 };
 
 struct DragTracking {

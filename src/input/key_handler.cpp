@@ -1,5 +1,7 @@
 #include "input/key_handler.h"
 
+#include <optional>
+
 #include "base/text.h"
 #include "base/text_width.h"
 #include "cadlink/posting.h"
@@ -7,7 +9,6 @@
 #include "core/app.h"
 #include "input/calculator.h"
 #include "input/hook_dispatch.h"
-#include "macro/run_command.h"
 #include "tables/popup_timer.h"
 
 namespace tolvane {
@@ -18,8 +19,9 @@ constexpr int kReturn = 13;
 constexpr int kShift = 16;
 constexpr int kControl = 17;
 constexpr int kSpace = 32;
+// wParam of a key the input method has taken.
+constexpr std::uintptr_t kProcessKey = 229;
 constexpr long kKeyNameSize = 64;
-constexpr std::uint32_t kSynthesisedBit = 1u << 25;
 constexpr std::uint32_t kBit28 = 1u << 28;
 constexpr std::uint32_t kAltBit = 1u << 29;
 
@@ -27,7 +29,8 @@ constexpr std::uint32_t kAltBit = 1u << 29;
 struct Key {
   std::string character;
   bool evaluate = false;   // Enter or Space: the calculator may take it
-  bool imeBypass = false;  // the input method would swallow it: type it ourselves
+  // Typed by the program: the input method would swallow the key, or it would overtake posts.
+  bool imeBypass = false;
   std::int16_t surgeRow = 0;
 };
 
@@ -38,6 +41,8 @@ bool IsAddOnWindow(App& app, WindowHandle window) {
 
 const KeyMapEntry* FindEntry(App& app, int virtualKey, int scanCode, const std::string& name) {
   for (const KeyMapEntry& entry : app.keyMap) {
+    // Keys without a scan code come as code 0 too.
+    if (entry.MatchCode == 0) continue;
     bool matches = entry.MatchByName ? entry.KeyName == name && entry.MatchCode == scanCode
                                      : entry.MatchCode == virtualKey;
     if (matches) return &entry;
@@ -91,8 +96,10 @@ bool FireSurgeKey(App& app, HookMessage& message, const Key& key, int state,
     return true;
   }
   if (key.imeBypass) {
+    // Typed at once, it would come on top of the key the CAD has taken already.
+    if (!app.host.windowHook.OfferAwaited()) return true;
     message.message = 0;
-    RunCommand(app, key.character, false);
+    TypeText(app, key.character);
   }
   StartOptionWait(app);
   return true;
@@ -100,8 +107,14 @@ bool FireSurgeKey(App& app, HookMessage& message, const Key& key, int state,
 
 // What the prompt makes of the key; true when it was handled there.
 bool HandleByPrompt(App& app, HookMessage& message, const Key& key) {
+  // While posts wait, the line the key will meet is what they leave: the line as read plus the
+  // characters about to be typed, or not known at all when a command or a key waits.
+  std::optional<std::string> pendingText = PendingText(app);
+  if (!pendingText) return false;
   PromptState prompt = GetPromptState(app);
   if (prompt.typedLength == -1) return true;
+  prompt.typed += *pendingText;
+  prompt.typedLength = static_cast<std::int16_t>(prompt.typedLength + Len(*pendingText));
   PromptKind kind = ClassifyPrompt(prompt.prompt);
   if (kind == PromptKind::NotHandled) return true;
   if (kind == PromptKind::OptionInput) return false;
@@ -117,35 +130,23 @@ bool HandleByPrompt(App& app, HookMessage& message, const Key& key) {
   return FireSurgeKey(app, message, key, state, prompt);
 }
 
-}  // namespace
-
-void OnKeyMessage(App& app, HookMessage& message) {
-  if (!IsDrawingView(app, message.window) && !IsAddOnWindow(app, message.window)) return;
-  std::uint32_t lParam = static_cast<std::uint32_t>(message.lParam);
-  if (lParam & kSynthesisedBit) return;
-  Desktop& desktop = app.host.desktop;
-  std::string name = UpToNul(desktop.KeyNameText(static_cast<std::int32_t>(lParam), kKeyNameSize));
-  int scanCode = (lParam >> 16) & 0xFF;
-  int virtualKey = desktop.ScanCodeToVirtualKey(scanCode);
-  if (message.message == kKeyUp) {
-    OnKeyUp(app, virtualKey);
-    return;
-  }
-  NoteKeyDown(app, virtualKey);
-  if ((lParam & kAltBit) || (lParam & kBit28) || CtrlDown(app)) return;
-
+// A key-down without Alt or Ctrl: identified through the key map and handled.
+void OnPlainKeyDown(App& app, HookMessage& message, int virtualKey, int scanCode,
+                    const std::string& name) {
   Key key;
   bool calculator = app.settings.TvUseCmdlineCalc == 1;
   if (virtualKey == kReturn) {
-    if (!desktop.KeyDown(kReturn)) return;
+    if (!app.host.desktop.KeyDown(kReturn)) return;
     key = {"\r", calculator, false, 0};
   } else if (virtualKey == kSpace) {
     key = {" ", calculator, false, 0};
   } else {
     const KeyMapEntry* entry = FindEntry(app, virtualKey, scanCode, name);
     if (!entry) return;
-    key.imeBypass = entry->VirtualKey != static_cast<std::int32_t>(message.wParam) &&
-                    app.settings.TvUseAutoNarrow == 1;
+    // Behind characters still waiting to be typed, the key's own character joins them.
+    key.imeBypass = (entry->VirtualKey != static_cast<std::int32_t>(message.wParam) &&
+                     app.settings.TvUseAutoNarrow == 1) ||
+                    PostsPending(app);
     if (ShiftDown(app)) {
       key.character = entry->Shifted;
     } else {
@@ -163,7 +164,31 @@ void OnKeyMessage(App& app, HookMessage& message) {
   if (!ShiftDown(app) && HandleByPrompt(app, message, key)) return;
   if (key.imeBypass) {
     message.message = 0;
-    PostCommand(app, key.character);
+    PostText(app, key.character);
+  }
+}
+
+}  // namespace
+
+void OnKeyMessage(App& app, HookMessage& message) {
+  if (!IsDrawingView(app, message.window) && !IsAddOnWindow(app, message.window)) return;
+  std::uint32_t lParam = static_cast<std::uint32_t>(message.lParam);
+  if (lParam & kPassUntouchedBit) return;
+  Desktop& desktop = app.host.desktop;
+  std::string name = UpToNul(desktop.KeyNameText(static_cast<std::int32_t>(lParam), kKeyNameSize));
+  int scanCode = (lParam >> 16) & 0xFF;
+  int virtualKey = desktop.ScanCodeToVirtualKey(scanCode);
+  if (message.message == kKeyUp) {
+    OnKeyUp(app, virtualKey);
+    return;
+  }
+  NoteKeyDown(app, virtualKey);
+  if ((lParam & kAltBit) || (lParam & kBit28) || CtrlDown(app)) return;
+  OnPlainKeyDown(app, message, virtualKey, scanCode, name);
+  // Enter, Backspace and the like would overtake the characters and commands still waiting; a key
+  // the input method has taken is its own already.
+  if (message.message != 0 && message.wParam != kProcessKey && PostsPending(app)) {
+    HoldBackKey(app, message);
   }
 }
 

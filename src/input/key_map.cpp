@@ -23,18 +23,33 @@ namespace {
 constexpr char kDigitShifted[10][2] = {"", "!", "\"", "#", "$", "%", "&", "'", "(", ")"};
 constexpr int kFirstLearnt = 36;  // entries 37.. (0-based 36..)
 constexpr int kFirstPadDigit = 15;  // index in kLearntKeys of "SC_NUM0"
+// Virtual keys and scan codes are single bytes.
+constexpr std::int64_t kLargestCode = 255;
 
 std::int16_t ToCode(const std::string& field) {
-  auto value = ParseWholeNumber(field, -32768, 32767);
-  if (!value) throw std::invalid_argument("not a number: " + field);
+  auto value = ParseWholeNumber(field, 0, kLargestCode);
+  if (!value) throw std::invalid_argument("not a code: " + field);
   return static_cast<std::int16_t>(*value);
 }
 
-void FillFixedEntries(KeyMap& map, std::int32_t zero, std::int32_t letterA) {
+// The code of the first of `count` keys in a row; 0, which matches no key, when it is missing or
+// would run the row past the last code.
+std::int16_t FirstCode(App& app, const char* name, int count) {
+  std::string text;
+  app.ini.ReadIni(kKeyMapSection, name, text, app.LocalIniPath);
+  return static_cast<std::int16_t>(ParseWholeNumber(text, 1, kLargestCode - count + 1).value_or(0));
+}
+
+// A row of keys whose codes follow `first`; all 0 without a first code.
+std::int16_t CodeInRow(std::int16_t first, int index) {
+  return first == 0 ? 0 : static_cast<std::int16_t>(first + index);
+}
+
+void FillFixedEntries(KeyMap& map, std::int16_t zero, std::int16_t letterA) {
   for (int digit = 0; digit <= 9; ++digit) {
     KeyMapEntry& entry = map[digit];
     entry = {};
-    entry.MatchCode = entry.VirtualKey = static_cast<std::int16_t>(zero + digit);
+    entry.MatchCode = entry.VirtualKey = CodeInRow(zero, digit);
     entry.Plain = std::string(1, static_cast<char>('0' + digit));
     entry.Shifted = kDigitShifted[digit];
     entry.SurgeRow = static_cast<std::int16_t>(digit + 1);
@@ -42,7 +57,7 @@ void FillFixedEntries(KeyMap& map, std::int32_t zero, std::int32_t letterA) {
   for (int letter = 0; letter < 26; ++letter) {
     KeyMapEntry& entry = map[10 + letter];
     entry = {};
-    entry.MatchCode = entry.VirtualKey = static_cast<std::int16_t>(letterA + letter);
+    entry.MatchCode = entry.VirtualKey = CodeInRow(letterA, letter);
     entry.Plain = entry.Shifted = std::string(1, static_cast<char>('A' + letter));
     entry.SurgeRow = static_cast<std::int16_t>(11 + letter);
   }
@@ -69,16 +84,14 @@ KeyMapEntry LearntEntry(App& app, int index) {
 }  // namespace
 
 void BuildKeyMap(App& app) {
-  std::int32_t zero = 0;
-  std::int32_t letterA = 0;
-  app.ini.ReadIni(kKeyMapSection, "VK_0", zero, app.LocalIniPath);
-  app.ini.ReadIni(kKeyMapSection, "VK_A", letterA, app.LocalIniPath);
-  FillFixedEntries(app.keyMap, zero, letterA);
+  FillFixedEntries(app.keyMap, FirstCode(app, "VK_0", 10), FirstCode(app, "VK_A", 26));
   try {
     for (int index = 0; index < static_cast<int>(kLearntKeys.size()); ++index) {
       app.keyMap[kFirstLearnt + index] = LearntEntry(app, index);
     }
   } catch (const std::invalid_argument&) {
+    // A local file that could not be read has been told as such; learning anew would not help.
+    if (app.ini.CouldNotRead(app.LocalIniPath)) return;
     app.host.ui.MessageBox(
         "キーマップを作成出来ませんでした。\r\n設定画面を開いてキーマッピングをやり直して下さい。",
         app.AppTitle, mb::kExclamation);

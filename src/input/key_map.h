@@ -12,7 +12,8 @@ namespace tolvane {
 struct App;
 
 struct KeyMapEntry {
-  std::int16_t MatchCode = 0;   // scan code when matched by name, virtual key otherwise
+  // Scan code when matched by name, virtual key otherwise; 0 (not learnt) matches no key.
+  std::int16_t MatchCode = 0;
   std::int16_t VirtualKey = 0;  // what the key normally delivers in wParam
   std::string KeyName;          // the system's name of a learnt key
   std::string Plain;

@@ -25,6 +25,14 @@ constexpr char kPressFramedKey[] = "赤枠で囲われたキーを押して下�
 constexpr char kQuitWithoutPad[] = "テンキーを使わない場合は「終了」をクリック";
 constexpr char kSkipped[] = "0|0|";
 constexpr long kKeyNameSize = 64;
+constexpr std::uint32_t kAltHeld = 1u << 29;
+constexpr std::uint32_t kRepeated = 1u << 30;  // the key was down already
+
+// Shift, Ctrl, Alt and the Windows keys, either side.
+bool IsModifier(int virtualKey) {
+  return (virtualKey >= 16 && virtualKey <= 18) || virtualKey == 91 || virtualKey == 92 ||
+         (virtualKey >= 160 && virtualKey <= 165);
+}
 
 }  // namespace
 
@@ -52,16 +60,19 @@ void KeyMapLearning::WriteRow(int step, const std::string& row) {
   app_.ini.WriteIni(kKeyMapSection, kLearntKeys[step].name, row, app_.LocalIniPath);
 }
 
-void KeyMapLearning::OnKey(int virtualKey, std::int32_t lParam) {
+bool KeyMapLearning::OnKey(int virtualKey, std::int32_t lParam) {
+  std::uint32_t flags = static_cast<std::uint32_t>(lParam);
+  if ((flags & (kAltHeld | kRepeated)) || IsModifier(virtualKey)) return false;
   int scanCode = (lParam >> 16) & 0xFF;
   std::string name = UpToNul(app_.host.desktop.KeyNameText(lParam, kKeyNameSize));
   WriteRow(step_, std::to_string(scanCode) + "|" + std::to_string(virtualKey) + "|" + name);
   if (step_ == kLastStep) {
     view_.Close();
-    return;
+    return true;
   }
   ++step_;
   ShowStep();
+  return true;
 }
 
 void KeyMapLearning::Back() {

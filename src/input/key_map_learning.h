@@ -37,8 +37,10 @@ class KeyMapLearning {
 
   // Shows the advice about NumLock and the input method, then the first step.
   void Open();
-  // A key pressed in the dialog: its virtual key and the message's lParam.
-  void OnKey(int virtualKey, std::int32_t lParam);
+  // A key pressed in the dialog: its virtual key and the message's lParam. False when it is no
+  // answer to the step and the window's usual handling should have it: auto-repeat, a modifier
+  // key on its own, and keys with Alt held (Alt+F4 closes the dialog).
+  bool OnKey(int virtualKey, std::int32_t lParam);
   void Back();
   // Closes; at the first numeric-pad step the whole numeric pad is recorded as absent.
   void Quit();

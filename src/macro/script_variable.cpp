@@ -10,6 +10,8 @@ namespace tolvane {
 namespace {
 
 constexpr char kFallback[] = "SysVar";
+constexpr int kLetters = 26;
+constexpr std::string_view kLoopPrefix = "LOOP";
 
 // Keywords, built-in functions and constants of VBScript, and the script's own names; sorted.
 constexpr std::array<std::string_view, 132> kTaken = {
@@ -34,13 +36,24 @@ bool IsPlainName(const std::string& name) {
   });
 }
 
+bool IsLoopVariable(const std::string& name) {
+  if (name.size() == 1) return true;
+  if (!name.starts_with(kLoopPrefix) || name.size() == kLoopPrefix.size()) return false;
+  return std::all_of(name.begin() + kLoopPrefix.size(), name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
+
+std::string LoopVariable(int index) {
+  if (index < kLetters) return std::string(1, static_cast<char>('A' + index));
+  return "Loop" + std::to_string(index + 1);
+}
 
 std::string ScriptVariableFor(const std::string& systemVariable) {
   std::string name = UCase(systemVariable);
   bool taken = std::binary_search(kTaken.begin(), kTaken.end(), std::string_view(name));
-  // Single letters are the loop variables.
-  if (!IsPlainName(name) || taken || name.size() == 1) return kFallback;
+  if (!IsPlainName(name) || taken || IsLoopVariable(name)) return kFallback;
   return name;
 }
 

@@ -8,6 +8,8 @@
 #include "base/text.h"
 #include "cadlink/prompt_list.h"
 #include "core/app.h"
+#include "core/file_troubles.h"
+#include "macro/script_literal.h"
 #include "macro/script_variable.h"
 #include "macro/shell_runner.h"
 
@@ -18,16 +20,11 @@ constexpr char kConnectLine[] = "Set Acad = CreateObject(\"Halyard.Body\")";
 constexpr char kLayerVariable[] = "CLAYER";
 constexpr char kCaseMismatchMessage[] =
     "埋め込みスクリプト $CASE の第1引数と第2引数のリスト項目数が一致しません。";
-
-// Text as a VBScript string literal. A double quote inside is doubled, so no text can end the
-// literal early and run as code of its own. Built by appending: GCC 12 warns falsely about
-// "\"" + text.
-std::string Literal(std::string_view text) {
-  std::string literal = "\"";
-  literal += Replace(text, "\"", "\"\"");
-  literal += '"';
-  return literal;
-}
+// More passes than this are a slip of the keyboard, not a drawing step (and "9e993" would be
+// written as "inf").
+constexpr double kMostLoopPasses = 32767;
+constexpr char kTooManyPassesMessage[] =
+    "埋め込みスクリプト $FOR の第1 引数は32767以下の数値でなければいけません。";
 
 // One call of the component; a False answer ends the script there.
 std::string Step(const std::string& call) {
@@ -36,11 +33,13 @@ std::string Step(const std::string& call) {
 
 // Reads a system variable into its script variable.
 std::string ReadVariable(const std::string& name) {
-  return Step("acGetVar(" + Literal(name) + "," + ScriptVariableFor(name) + ",True)");
+  return Step("acGetVar(" + ScriptString(name) + "," + ScriptVariableFor(name) + ",True)");
 }
 
-// A loop count in its shortest decimal form ("3", "2.5"), never in exponent notation.
+// A loop count in its shortest decimal form ("3", "2.5"), never in exponent notation. A count
+// below 1 runs no pass and is written as 0.
 std::string DecimalText(double value) {
+  if (value < 1) return "0";
   std::array<char, 400> buffer;  // room for the longest double in fixed notation
   auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                               std::chars_format::fixed);
@@ -56,7 +55,7 @@ class ScriptTranslator {
   // False when the piece is rejected; its message has been shown.
   bool Add(const MacroPiece& piece) {
     if (!piece.IsFunction) {
-      Write(Step("acPostCommand(" + Literal(piece.Text) + ")"));
+      Write(Step("acPostCommand(" + ScriptString(piece.Text) + ")"));
       return true;
     }
     return AddFunction(piece.Text, piece.Arguments);
@@ -82,17 +81,16 @@ class ScriptTranslator {
     bool isLoop = name == "FOR";
     if (!arguments_.Check(1, name, !isLoop, show_)) return false;
     const std::string& argument = arguments_[1];
-    if (isLoop) {
-      Write("For " + NextLoopLetter() + "=1 To " + DecimalText(Val(argument)));
-    } else if (name == "SENDKEYS") {
+    if (isLoop) return AddLoop(Val(argument));
+    if (name == "SENDKEYS") {
       Write(Step("acActivate()"));
-      Write(Step("vbSendKeys(" + Literal(argument) + ")"));
+      Write(Step("vbSendKeys(" + ScriptString(argument) + ")"));
     } else if (name == "GETVAR") {
       AddGetVar(UCase(argument));
     } else if (name == "OPEN") {
-      Write(Step("shOpen(" + Literal(commonFolder_ + argument) + ")"));
+      Write(Step("shOpen(" + ScriptString(commonFolder_ + argument) + ")"));
     } else if (name == "CLAYER") {
-      Write(Step("acSetCLayer(" + Literal(argument) + ")"));
+      Write(Step("acSetCLayer(" + ScriptString(argument) + ")"));
     } else if (name == "WAIT") {
       WaitForPrompt(argument);
     } else if (name == "CASE") {
@@ -101,8 +99,15 @@ class ScriptTranslator {
     return true;
   }
 
-  // "A" for the first loop of the command, then "B" and on, nested or not.
-  std::string NextLoopLetter() { return CharOf(static_cast<char32_t>('A' + loopCount_++)); }
+  // The loops of a command are named in order, nested or not.
+  bool AddLoop(double passes) {
+    if (!(passes <= kMostLoopPasses)) {
+      show_(kTooManyPassesMessage, kArgumentMessageTitle);
+      return false;
+    }
+    Write("For " + LoopVariable(loopCount_++) + "=1 To " + DecimalText(passes));
+    return true;
+  }
 
   void AddGetVar(const std::string& name) {
     // The current layer was read at the start of the script, before any step could change it.
@@ -113,7 +118,7 @@ class ScriptTranslator {
   // The component gets every prompt in the form of each release; Idx is brought back to the
   // prompt's place in the list as written, where $CASE finds its answer.
   void WaitForPrompt(const std::string& prompts) {
-    Write(Step("acWaitPrompt(" + Literal(PromptListOfEitherRelease(prompts)) + ",Idx)"));
+    Write(Step("acWaitPrompt(" + ScriptString(PromptListOfEitherRelease(prompts)) + ",Idx)"));
     Write("If Idx=-1 Then WScript.Quit");
     Write("Idx=Idx\\" + std::to_string(kFormsPerPrompt));
   }
@@ -128,7 +133,7 @@ class ScriptTranslator {
       return false;
     }
     WaitForPrompt(prompts);
-    Write("Arr=Split(" + Literal(answers) + "," + Literal("|") + ")");
+    Write("Arr=Split(" + ScriptString(answers) + "," + ScriptString("|") + ")");
     Write("If UBound(Arr)>=Idx Then If Not Acad.acPostCommand(Arr(Idx)) Then WScript.Quit");
     return true;
   }
@@ -161,7 +166,12 @@ void RunEmbeddedScript(App& app, const ParsedMacro& parsed, bool edit, const Mac
       TranslateToScript(parsed, app.CommonFolder, show, app.AppTitle);
   if (!lines) return;
   std::string path = app.TempFolder + kEmbeddedScriptName;
-  if (!app.host.files.WriteBytes(path, Utf8ToCp932(Join(*lines, "\r\n") + "\r\n"))) return;
+  FileError error = app.host.files.Write(path, Utf8ToCp932(Join(*lines, "\r\n") + "\r\n"));
+  if (error != FileError::None) {
+    // Left unsaid, the command would seem to do nothing at all.
+    show(CannotWriteFileText(path, error), app.AppTitle);
+    return;
+  }
   ShellOpenFile(app, path, kShowNormal, edit ? "edit" : "open");
 }
 

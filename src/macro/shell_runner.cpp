@@ -15,7 +15,8 @@ bool StartEditor(App& app, const std::string& path, const std::string& verb) {
   app.ini.ReadIni(kPropertiesSection, "TvEditorPath", editor, app.LocalIniPath);
   if (editor.empty() || UCase(verb) != "EDIT" || UCase(Right(path, 4)) != ".VBS") return false;
   Shell& shell = app.host.shell;
-  return shell.StartProcess(GetShortPath(shell, editor) + " " + GetShortPath(shell, path));
+  return shell.StartProcess(Quoted(GetShortPath(shell, editor)) + " " +
+                            Quoted(GetShortPath(shell, path)));
 }
 
 }  // namespace
@@ -27,8 +28,7 @@ void OpenUrl(Shell& shell, const std::string& target) {
 void ShellOpenFile(App& app, const std::string& path, int showCommand, const std::string& verb) {
   if (StartEditor(app, path, verb)) return;
   Shell& shell = app.host.shell;
-  const std::string quote = "\"";
-  std::string file = quote + GetShortPath(shell, path) + quote;
+  std::string file = Quoted(GetShortPath(shell, path));
   long result = shell.Execute(shell.DesktopWindow(), verb, file, "", "", showCommand);
   if (UCase(verb) == "EDIT" && result == kNoAssociation) {
     shell.Execute(shell.DesktopWindow(), "open", file, "", "", showCommand);
@@ -37,6 +37,13 @@ void ShellOpenFile(App& app, const std::string& path, int showCommand, const std
 
 std::string GetShortPath(Shell& shell, const std::string& path) {
   return UpToNul(shell.ShortPathName(Replace(path, "\"", ""), kPathBufferSize));
+}
+
+std::string Quoted(const std::string& path) {
+  std::string quoted = "\"";
+  quoted += path;
+  quoted += '"';
+  return quoted;
 }
 
 std::string FindCadExecutable(App& app) {

@@ -19,6 +19,9 @@ void OpenUrl(Shell& shell, const std::string& target);
 void ShellOpenFile(App& app, const std::string& path, int showCommand, const std::string& verb);
 // The short (8.3) form of an existing path, quotes removed; empty when the path does not exist.
 std::string GetShortPath(Shell& shell, const std::string& path);
+// The path in double quotes, as a command line takes it: on a volume without short names the
+// "short" path is the long one, blanks and all.
+std::string Quoted(const std::string& path);
 // The program associated with ".dwg" files, or empty text.
 std::string FindCadExecutable(App& app);
 // The CAD's executable as configured ("TvAcadExePath") or, when none is, the program associated

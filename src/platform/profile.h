@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/files.h"
+
 namespace tolvane {
 
 struct ProfileRead {
@@ -11,6 +13,9 @@ struct ProfileRead {
   long count = 0;
   // The buffer's text up to its first NUL.
   std::string text;
+  // Missing when there is no such file; another error when the file exists but could not be
+  // read, in which case the default was given as for a missing file.
+  FileError fileError = FileError::None;
 };
 
 class Profile {
@@ -21,10 +26,11 @@ class Profile {
   virtual ProfileRead GetString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue, long size,
                                 const std::string& file) = 0;
-  // WritePrivateProfileString: replaces the key's value in place, or adds the key to its section,
-  // or the section to the file, or creates the file. False when the file cannot be written.
-  virtual bool WriteString(const std::string& section, const std::string& key,
-                           const std::string& value, const std::string& file) = 0;
+  // WritePrivateProfileString: replaces the key's value, or adds the key to its section, or the
+  // section to the file, or creates the file. The file is replaced whole, never left half
+  // written; a file that exists but cannot be read is not written at all.
+  virtual FileError WriteString(const std::string& section, const std::string& key,
+                                const std::string& value, const std::string& file) = 0;
 };
 
 }  // namespace tolvane

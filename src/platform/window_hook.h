@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "platform/types.h"
 
@@ -17,13 +19,34 @@ struct HookMessage {
   std::intptr_t lParam = 0;
 };
 
+// The library that the hook runs from cannot be used: not where the program looks for it, or
+// there but not loadable (damaged, or built for another system).
+class HookLibraryError : public std::runtime_error {
+ public:
+  HookLibraryError(std::string path, bool found)
+      : std::runtime_error("the hook library cannot be used"), path_(std::move(path)),
+        found_(found) {}
+  // The full path where it was looked for.
+  const std::string& Path() const { return path_; }
+  bool Found() const { return found_; }
+
+ private:
+  std::string path_;
+  bool found_;
+};
+
 class WindowHook {
  public:
   virtual ~WindowHook() = default;
   // Offers every keyboard and mouse message of `threadId` to `onMessage`; replaces an earlier hook.
+  // Throws HookLibraryError when the hook's library cannot be used.
   virtual void SwitchOn(std::uint32_t threadId, std::function<void(HookMessage&)> onMessage) = 0;
   // Tolerates a hook that is off already or that the system removed.
   virtual void SwitchOff() = 0;
+  // Asked while the callback runs: false once the hooked thread has stopped waiting for the answer
+  // and passed the message on as it was, so that acting on it would give the thread both the
+  // message and its replacement.
+  virtual bool OfferAwaited() const = 0;
 };
 
 class CadWindowWatch {

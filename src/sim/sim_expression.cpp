@@ -144,9 +144,12 @@ class Parser {
     }
     if (at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) ||
                                text_[at_] == '.')) {
-      size_t used = 0;
-      double number = std::stod(text_.substr(at_), &used);
-      at_ += used;
+      // A lone "." is no number: a syntax error as the engine reports it, not an exception.
+      const char* start = text_.c_str() + at_;
+      char* end = nullptr;
+      double number = std::strtod(start, &end);
+      if (end == start) Fail();
+      at_ += static_cast<size_t>(end - start);
       return Number(number);
     }
     if (at_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[at_]))) {

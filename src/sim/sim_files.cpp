@@ -1,9 +1,11 @@
 #include "sim/sim_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
+#include "base/temporary_name.h"
 #include "base/text.h"
 
 namespace tolvane::sim {
@@ -34,6 +36,46 @@ fs::path ResolveEntry(const fs::path& folder, const std::string& name) {
   return folder / name;
 }
 
+// What Windows would report for the system error of a failed file operation.
+FileError FileErrorOf(int error) {
+  switch (error) {
+    case 0: return FileError::None;
+    case ENOENT: return FileError::Missing;
+    case ENOTDIR: return FileError::Unreachable;
+    case EACCES:
+    case EPERM:
+    case EISDIR: return FileError::AccessDenied;
+    case EROFS: return FileError::ReadOnly;
+    case ETXTBSY:
+    case EBUSY: return FileError::InUse;
+    case ENOSPC:
+    case EDQUOT: return FileError::DiskFull;
+    default: return FileError::Other;
+  }
+}
+
+// Why a file that is not there cannot be opened: Windows tells a missing file from a folder on the
+// way to it that is not there.
+FileError MissingOrUnreachable(const fs::path& mapped) {
+  std::error_code error;
+  return fs::is_directory(mapped.parent_path(), error) ? FileError::Missing
+                                                       : FileError::Unreachable;
+}
+
+// The trouble set for `path` itself or, with `folders`, for a folder it lies in.
+FileError TroubleOf(const std::map<std::string, FileError>& troubles, const std::string& path,
+                    bool folders) {
+  std::string key = UCase(path);
+  for (const auto& [troubled, error] : troubles) {
+    if (key == troubled) return error;
+    if (folders && key.starts_with(troubled) &&
+        (troubled.ends_with("\\") || key[troubled.size()] == '\\')) {
+      return error;
+    }
+  }
+  return FileError::None;
+}
+
 }  // namespace
 
 fs::path SimFiles::Map(const std::string& windowsPath) const {
@@ -44,6 +86,27 @@ fs::path SimFiles::Map(const std::string& windowsPath) const {
     mapped = ResolveEntry(mapped, part);
   }
   return mapped;
+}
+
+void SimFiles::MakeUnreadable(const std::string& path, FileError error) {
+  unreadable_[UCase(path)] = error;
+}
+
+void SimFiles::MakeUnwritable(const std::string& path, FileError error) {
+  unwritable_[UCase(path)] = error;
+}
+
+void SimFiles::ClearTroubles() {
+  unreadable_.clear();
+  unwritable_.clear();
+}
+
+FileError SimFiles::ReadTrouble(const std::string& path) const {
+  return TroubleOf(unreadable_, path, false);
+}
+
+FileError SimFiles::WriteTrouble(const std::string& path) const {
+  return TroubleOf(unwritable_, path, true);
 }
 
 bool SimFiles::Exists(const std::string& path) {
@@ -63,43 +126,74 @@ bool SimFiles::CreateFolder(const std::string& path) {
   return fs::create_directory(mapped, error);
 }
 
-std::optional<std::string> SimFiles::ReadBytes(const std::string& path) {
-  std::ifstream in(Map(path), std::ios::binary);
-  if (!in) return std::nullopt;
+FileRead SimFiles::Read(const std::string& path) {
+  if (FileError trouble = ReadTrouble(path); trouble != FileError::None) return {{}, trouble};
+  fs::path mapped = Map(path);
+  std::error_code error;
+  if (fs::is_directory(mapped, error)) return {{}, FileError::AccessDenied};
+  if (!fs::exists(mapped, error)) return {{}, MissingOrUnreachable(mapped)};
+  errno = 0;
+  std::ifstream in(mapped, std::ios::binary);
+  if (!in) return {{}, errno != 0 ? FileErrorOf(errno) : FileError::Other};
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  return bytes.str();
+  return {bytes.str(), FileError::None};
 }
 
-bool SimFiles::WriteBytes(const std::string& path, const std::string& bytes) {
+FileError SimFiles::Write(const std::string& path, const std::string& bytes) {
+  if (FileError trouble = WriteTrouble(path); trouble != FileError::None) return trouble;
+  RemoveLeftovers(path);
   fs::path mapped = Map(path);
-  fs::path temporary = mapped;
-  temporary += ".tmp";
+  fs::path temporary =
+      mapped.parent_path() / TemporaryNameFor(mapped.filename().string(), ++writes_);
   {
+    errno = 0;
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out && errno == ENOENT) return MissingOrUnreachable(mapped);
+    if (!out) return errno != 0 ? FileErrorOf(errno) : FileError::Other;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) return false;
+    if (!out.flush()) {
+      FileError failure = errno != 0 ? FileErrorOf(errno) : FileError::Other;
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      return failure;
+    }
   }
   std::error_code error;
   fs::rename(temporary, mapped, error);
-  if (!error) return true;
+  if (!error) return FileError::None;
   std::error_code ignored;
   fs::remove(temporary, ignored);
-  return false;
+  return FileErrorOf(error.value());
+}
+
+// The temporary files of this file that interrupted writes left: only names of their own form.
+void SimFiles::RemoveLeftovers(const std::string& path) {
+  fs::path mapped = Map(path);
+  std::string name = mapped.filename().string();
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(mapped.parent_path(), error)) {
+    if (IsTemporaryNameFor(name, entry.path().filename().string())) {
+      std::error_code ignored;
+      fs::remove(entry.path(), ignored);
+    }
+  }
 }
 
 bool SimFiles::Remove(const std::string& path) {
+  if (WriteTrouble(path) != FileError::None) return false;
   std::error_code error;
   return fs::remove(Map(path), error);
 }
 
 bool SimFiles::Copy(const std::string& from, const std::string& to) {
+  if (ReadTrouble(from) != FileError::None || WriteTrouble(to) != FileError::None) return false;
   std::error_code error;
   return fs::copy_file(Map(from), Map(to), fs::copy_options::overwrite_existing, error);
 }
 
 bool SimFiles::Rename(const std::string& from, const std::string& to) {
+  if (WriteTrouble(from) != FileError::None || WriteTrouble(to) != FileError::None) return false;
   std::error_code error;
   fs::path target = Map(to);
   if (fs::exists(target, error)) return false;

@@ -8,6 +8,7 @@ namespace {
 constexpr SimKey kKeys[] = {
     {0x01, false, 27, "Esc", "", ""},
     {0x0E, false, 8, "Backspace", "", ""},
+    {0x0F, false, 9, "Tab", "", ""},
     {0x1C, false, 13, "Enter", "\r", "\r"},
     {0x39, false, 32, "Space", " ", " "},
     {0x2A, false, 16, "Shift", "", ""},

@@ -18,6 +18,7 @@ struct SimKey {
 
 namespace vk {
 inline constexpr int kBack = 8;
+inline constexpr int kTab = 9;
 inline constexpr int kReturn = 13;
 inline constexpr int kShift = 16;
 inline constexpr int kControl = 17;

@@ -108,21 +108,25 @@ ProfileRead SimProfile::GetString(const std::string& section, const std::string&
                                   const std::string& defaultValue, long size,
                                   const std::string& file) {
   std::string value = TrimBlanksAndTabs(defaultValue);
-  if (std::optional<std::string> bytes = files_.ReadBytes(file)) {
-    std::vector<std::string> lines = Lines(*bytes);
+  FileRead read = files_.Read(file);
+  if (read.bytes) {
+    std::vector<std::string> lines = Lines(*read.bytes);
     Position position = Find(lines, section, key);
     if (position.key) value = Unquoted(KeyOf(lines[*position.key])->value);
   }
   std::string bytes = Utf8ToCp932(value);
   std::string cut = CutToBuffer(bytes, size);
   long count = cut.size() < bytes.size() ? std::max(size - 1, 0L) : static_cast<long>(cut.size());
-  return {count, Cp932ToUtf8(cut)};
+  return {count, Cp932ToUtf8(cut), read.error};
 }
 
-bool SimProfile::WriteString(const std::string& section, const std::string& key,
-                             const std::string& value, const std::string& file) {
+FileError SimProfile::WriteString(const std::string& section, const std::string& key,
+                                  const std::string& value, const std::string& file) {
+  FileRead read = files_.Read(file);
+  // Writing a file that could not be read would leave it holding this one key.
+  if (read.error != FileError::None && read.error != FileError::Missing) return read.error;
   std::vector<std::string> lines;
-  if (std::optional<std::string> bytes = files_.ReadBytes(file)) lines = Lines(*bytes);
+  if (read.bytes) lines = Lines(*read.bytes);
   Position position = Find(lines, section, key);
   std::string keyLine = key + "=" + value;
   if (position.key) {
@@ -135,7 +139,7 @@ bool SimProfile::WriteString(const std::string& section, const std::string& key,
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  return files_.WriteBytes(file, Utf8ToCp932(text));
+  return files_.Write(file, Utf8ToCp932(text));
 }
 
 }  // namespace tolvane::sim

@@ -1,6 +1,7 @@
 #include "sim/sim_ui.h"
 
 #include <set>
+#include <utility>
 
 namespace tolvane::sim {
 namespace {
@@ -39,6 +40,7 @@ std::optional<std::size_t> IndexOf(const Band& band,
 
 int SimUi::MessageBox(const std::string& text, const std::string& title, int style) {
   shown_.push_back({text, title, style});
+  if (whileShown_) std::exchange(whileShown_, nullptr)();
   if (!answers_.empty()) {
     int answer = answers_.front();
     answers_.pop_front();

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -25,6 +26,8 @@ struct ShownBox {
 class SimUi : public Ui {
  public:
   void ScriptAnswer(int answer) { answers_.push_back(answer); }
+  // What the user does elsewhere while the next box is open (the mouse over another window).
+  void WhileNextBoxShows(std::function<void()> activity) { whileShown_ = std::move(activity); }
   const std::vector<ShownBox>& Shown() const { return shown_; }
   bool BusyPointer() const { return busy_; }
   // How many times the hourglass came up.
@@ -50,6 +53,7 @@ class SimUi : public Ui {
   };
 
   std::deque<int> answers_;
+  std::function<void()> whileShown_;
   std::vector<ShownBox> shown_;
   bool busy_ = false;
   int busySpells_ = 0;

@@ -10,12 +10,26 @@ class SimWindowHook : public WindowHook {
  public:
   explicit SimWindowHook(SimDesktop& desktop) : desktop_(desktop) {}
   void SwitchOn(std::uint32_t threadId, std::function<void(HookMessage&)> onMessage) override {
-    desktop_.SetThreadHook(threadId, std::move(onMessage));
+    if (!missingLibrary_.empty()) throw HookLibraryError(missingLibrary_, false);
+    desktop_.SetThreadHook(threadId, [this, onMessage](HookMessage& message) {
+      HookMessage offered = message;
+      onMessage(message);
+      // The thread gave up waiting meanwhile: it took the message as it was, whatever the answer.
+      if (!OfferAwaited()) message = offered;
+    });
   }
   void SwitchOff() override { desktop_.ClearThreadHook(); }
+  bool OfferAwaited() const override { return !answerTooLate_ || !answerTooLate_(); }
+
+  // The hook library is not at `path`: switching on fails; empty: it is there.
+  void SetLibraryMissing(std::string path) { missingLibrary_ = std::move(path); }
+  // Asked at the end of each answer: true when the hooked thread gave up waiting meanwhile.
+  void SetAnswerTooLate(std::function<bool()> tooLate) { answerTooLate_ = std::move(tooLate); }
 
  private:
   SimDesktop& desktop_;
+  std::string missingLibrary_;
+  std::function<bool()> answerTooLate_;
 };
 
 class SimCadWindowWatch : public CadWindowWatch {

@@ -84,9 +84,7 @@ void KeyEdit::ControlCharButton() {
 
 void KeyEdit::ScriptButton() {
   // Read for its pages only: the toolbox owns the screen menu and its file.
-  ScreenMenu screenMenu(app_);
-  screenMenu.Load();
-  FillScreenMenuMenu(screenMenu.Grid(), bar_);
+  FillScreenMenuMenu(ScreenMenu(app_).ReadOnlyGrid(), bar_);
   PopUpAndApply();
 }
 

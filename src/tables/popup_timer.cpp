@@ -29,6 +29,7 @@ void CreatePopupTimer(App& app) {
 void RequestPopup(App& app, PopupMode mode, const std::string& tag) {
   app.popupMode = mode;
   app.popupTag = tag;
+  app.offers.popupBy = app.offers.answering;
   app.timShowPopup->SetEnabled(true);
 }
 

@@ -111,15 +111,12 @@ std::string DamagedName(const std::string& path, int copy) {
   return path + ".damaged" + (copy == 1 ? "" : std::to_string(copy));
 }
 
-// Moves the damaged file out of the way of the next save, under the first free name.
-void KeepDamagedAside(Files& files, const std::string& path) {
-  for (int copy = 1; copy <= kMaxDamagedCopies; ++copy) {
-    std::string name = DamagedName(path, copy);
-    if (!files.Exists(name)) {
-      files.Rename(path, name);
-      return;
-    }
-  }
+// The number of the first name beside the file that no earlier damaged copy holds; above
+// kMaxDamagedCopies when all are taken.
+int FreeDamagedCopy(Files& files, const std::string& path) {
+  int copy = 1;
+  while (copy <= kMaxDamagedCopies && files.Exists(DamagedName(path, copy))) ++copy;
+  return copy;
 }
 
 }  // namespace
@@ -170,18 +167,35 @@ std::optional<GridModel> LoadGridBytes(std::string_view bytes) {
   return grid;
 }
 
-bool SaveGridFile(Files& files, const std::string& path, const GridModel& grid) {
-  return files.WriteBytes(path, SaveGridBytes(grid));
+FileError SaveGridFile(Files& files, const std::string& path, const GridModel& grid) {
+  return files.Write(path, SaveGridBytes(grid));
 }
 
-GridModel LoadGridFile(Files& files, const std::string& path, const GridModel& fallback,
-                       const std::function<bool(const GridModel&)>& usable) {
-  std::optional<std::string> bytes = files.ReadBytes(path);
-  if (!bytes) return fallback;
-  std::optional<GridModel> grid = LoadGridBytes(*bytes);
-  if (grid && (!usable || usable(*grid))) return std::move(*grid);
-  KeepDamagedAside(files, path);
-  return fallback;
+GridFileLoad ReadGridFile(Files& files, const std::string& path, const GridModel& fallback,
+                          const std::function<bool(GridModel&)>& repair) {
+  FileRead read = files.Read(path);
+  if (read.error == FileError::Missing) return {fallback, GridFileState::Missing};
+  if (!read.bytes) return {fallback, GridFileState::Unreadable, read.error};
+  std::optional<GridModel> grid = LoadGridBytes(*read.bytes);
+  if (!grid) return {fallback, GridFileState::Damaged};
+  if (!repair) return {std::move(*grid), GridFileState::Read};
+  GridModel mended = *grid;
+  if (!repair(mended)) return {fallback, GridFileState::Damaged};
+  GridFileState state = mended == *grid ? GridFileState::Read : GridFileState::Repaired;
+  return {std::move(mended), state};
+}
+
+void KeepOriginalAside(Files& files, const std::string& path, GridFileState state) {
+  if (state != GridFileState::Damaged && state != GridFileState::Repaired) return;
+  int copy = FreeDamagedCopy(files, path);
+  if (copy > kMaxDamagedCopies) return;
+  if (state == GridFileState::Damaged) {
+    files.Rename(path, DamagedName(path, copy));
+    return;
+  }
+  // A repaired file that could not be saved is found again at the next load: one copy is enough.
+  if (copy > 1 && files.ReadBytes(DamagedName(path, copy - 1)) == files.ReadBytes(path)) return;
+  files.Copy(path, DamagedName(path, copy));
 }
 
 }  // namespace tolvane

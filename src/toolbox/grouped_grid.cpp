@@ -1,5 +1,8 @@
 #include "toolbox/grouped_grid.h"
 
+#include <set>
+#include <vector>
+
 namespace tolvane {
 namespace {
 
@@ -7,25 +10,53 @@ constexpr int kFirstTabId = 2000;
 constexpr int kMoveToEndId = 1;
 constexpr char kNewGroupPrefix[] = "新規";
 
+// "新規1", "新規2" …: the first that `taken` refuses.
+template <typename Taken>
+std::string FirstFreeName(Taken taken) {
+  for (int n = 1;; ++n) {
+    std::string name = kNewGroupPrefix + std::to_string(n);
+    if (!taken(name)) return name;
+  }
+}
+
 }  // namespace
 
-bool GroupsIntact(const GridModel& grid, int firstGroupColumn, int rows) {
+bool RepairGroups(GridModel& grid, int firstGroupColumn, int rows) {
   if (grid.Rows() != rows || grid.Columns() <= firstGroupColumn) return false;
+  std::set<std::string> taken;
+  std::vector<std::string> names(grid.Columns() - firstGroupColumn);
+  // Keys first, then row 0 for the groups still unnamed, then new names.
+  auto nameFrom = [&](const auto& candidate) {
+    for (int column = firstGroupColumn; column < grid.Columns(); ++column) {
+      std::string& name = names[column - firstGroupColumn];
+      if (!name.empty()) continue;
+      std::string proposed = candidate(column);
+      if (!proposed.empty() && taken.insert(proposed).second) name = std::move(proposed);
+    }
+  };
+  nameFrom([&](int column) { return grid.ColumnKey(column); });
+  nameFrom([&](int column) { return grid.Text(0, column); });
+  nameFrom([&](int) {
+    return FirstFreeName([&](const std::string& name) { return taken.contains(name); });
+  });
   for (int column = firstGroupColumn; column < grid.Columns(); ++column) {
-    if (grid.ColumnKey(column) != grid.Text(0, column)) return false;
+    const std::string& name = names[column - firstGroupColumn];
+    grid.SetText(0, column, name);
+    grid.SetColumnKey(column, name);
+  }
+  for (int column = 0; column < firstGroupColumn; ++column) {
+    if (taken.contains(grid.ColumnKey(column))) grid.SetColumnKey(column, "");
   }
   return true;
 }
 
 std::string NewGroupName(const GridModel& grid, int firstGroupColumn) {
-  for (int n = 1;; ++n) {
-    std::string name = kNewGroupPrefix + std::to_string(n);
-    bool taken = false;
-    for (int column = firstGroupColumn; column < grid.Columns() && !taken; ++column) {
-      taken = grid.ColumnKey(column) == name;
+  return FirstFreeName([&](const std::string& name) {
+    for (int column = firstGroupColumn; column < grid.Columns(); ++column) {
+      if (grid.ColumnKey(column) == name) return true;
     }
-    if (!taken) return name;
-  }
+    return false;
+  });
 }
 
 void MakeGroupTabs(const GridModel& grid, int firstGroupColumn, Band& tabs) {

@@ -14,9 +14,12 @@ inline constexpr char kGroupTabBand[] = "bndTab";
 inline constexpr char kGroupMenuBand[] = "bndPopupTab";
 inline constexpr char kGroupMoveBand[] = "PopupGroupMove";
 
-// A grid of `rows` rows with at least one group, every group column keyed by its name: what a
-// palette's file must hold to be shown.
-bool GroupsIntact(const GridModel& grid, int firstGroupColumn, int rows);
+// Mends what a palette's file may hold against the rules of its groups, keeping every cell: each
+// group column keyed by the name in its row 0, names neither empty nor repeated, and no other
+// column keyed by a group's name (the group could not be found by it). A name is taken from the
+// column key, which only a rename changes, then from row 0, then a new "新規" name. False when
+// the grid is not a palette of `rows` rows with a group, so that nothing of it can be kept.
+bool RepairGroups(GridModel& grid, int firstGroupColumn, int rows);
 
 // "新規1", "新規2" …: the first that names no group.
 std::string NewGroupName(const GridModel& grid, int firstGroupColumn);

@@ -1,7 +1,6 @@
 #include "toolbox/grouped_palette.h"
 
 #include "core/app.h"
-#include "toolbox/grid_file.h"
 #include "toolbox/grouped_grid.h"
 
 namespace tolvane {
@@ -14,17 +13,37 @@ GroupedPalette::GroupedPalette(App& app, std::string App::*file, GridModel initi
       initial_(std::move(initial)),
       firstGroupColumn_(firstGroupColumn) {}
 
-void GroupedPalette::Load() {
+GridFileLoad GroupedPalette::ReadFile() const {
   int rows = initial_.Rows();
   int first = firstGroupColumn_;
-  grid_ = LoadGridFile(app_.host.files, app_.*file_, initial_, [&](const GridModel& grid) {
-    return GroupsIntact(grid, first, rows);
+  return ReadGridFile(app_.host.files, app_.*file_, initial_, [&](GridModel& grid) {
+    return RepairGroups(grid, first, rows);
   });
+}
+
+GridModel GroupedPalette::ReadOnlyGrid() const { return ReadFile().grid; }
+
+void GroupedPalette::Load() {
+  const std::string& path = app_.*file_;
+  GridFileLoad load = ReadFile();
+  KeepOriginalAside(app_.host.files, path, load.state);
+  grid_ = std::move(load.grid);
+  // A file that exists but could not be read is left as it is: the palette shown does not hold
+  // its content.
+  writable_ = load.state != GridFileState::Unreadable;
+  if (!writable_) app_.fileTroubles.CannotRead(path, load.error);
+  // The mended palette replaces the broken file, whose original has been copied aside.
+  if (load.state == GridFileState::Repaired) Save();
   MakeTabs();
   ChangeGroup(grid_.Text(0, firstGroupColumn_));
 }
 
-void GroupedPalette::Save() { SaveGridFile(app_.host.files, app_.*file_, grid_); }
+void GroupedPalette::Save() {
+  if (!writable_) return;
+  const std::string& path = app_.*file_;
+  FileError error = SaveGridFile(app_.host.files, path, grid_);
+  if (error != FileError::None) app_.fileTroubles.CannotWrite(path, error);
+}
 
 void GroupedPalette::ChangeGroup(const std::string& name) {
   if (!PressGroupTab(grid_, firstGroupColumn_, bar_.GetBand(kGroupTabBand), currentGroup_,

@@ -6,6 +6,7 @@
 
 #include "base/grid_model.h"
 #include "base/menu_model.h"
+#include "toolbox/grid_file.h"
 
 namespace tolvane {
 
@@ -16,9 +17,15 @@ class GroupedPalette {
   virtual ~GroupedPalette() = default;
 
   // Reads the palette's file, builds the tabs and shows the first group. A missing file, a
-  // damaged one or one of another shape gives the built-in palette.
+  // damaged one or one of another shape gives the built-in palette; one whose group names break
+  // the rules is mended and saved. A file that exists but cannot be read gives the built-in
+  // palette too, is told to the user and is not written over until a later load has read it.
   void Load();
+  // Writes the whole grid to the palette's file; a failure is told to the user once per run.
   void Save();
+  // The grid as the palette's file holds it, mended as Load mends it, for a reader that does not
+  // own the file: nothing is written, moved or told.
+  GridModel ReadOnlyGrid() const;
 
   GridModel& Grid() { return grid_; }
   MenuBar& Bar() { return bar_; }
@@ -43,9 +50,13 @@ class GroupedPalette {
   std::string currentGroup_;
 
  private:
+  GridFileLoad ReadFile() const;
+
   std::string App::*file_;
   GridModel initial_;
   int firstGroupColumn_;
+  // False while the file holds content that the grid does not: the last load could not read it.
+  bool writable_ = true;
 };
 
 }  // namespace tolvane

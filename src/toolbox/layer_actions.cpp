@@ -77,28 +77,24 @@ void LayerActions::OnToolClick(const std::string& band, const Tool& tool) {
 
 void LayerActions::Dispatch(const std::string& band, const Tool& tool) {
   RemoteBody& body = *app_.RemoteBody;
+  GridModel& grid = palette_.Grid();
   const std::string& name = tool.name;
+  // The slot and group are noted before anything waits: during a question or a poll the mouse may
+  // move the current row (over another palette, to the row of group names).
+  const int row = grid.Row();
+  const int column = grid.Column();
+  const bool onSlot = row >= 1 && row <= palette_.LastSlot();
   if (band == kGroupTabBand) {
     palette_.ChangeGroup(name);
   } else if (band == kGroupMoveBand) {
-    palette_.MoveGroup(palette_.Grid().Column(), name);
+    palette_.MoveGroup(column, name);
     view_.ResizeForm();
-  } else if (name == "Edit") {
-    EditEntry();
-  } else if (name == "Cut" || name == "Copy") {
-    CutOrCopy(name == "Cut");
-  } else if (name == "Paste") {
-    Paste();
-  } else if (name == "LineInsert") {
-    InsertRow();
-  } else if (name == "LineDelete") {
-    DeleteRow();
   } else if (name == "GroupEdit") {
-    EditGroupName();
+    EditGroupName(column);
   } else if (name == "GroupDelete") {
-    DeleteGroup();
+    DeleteGroup(column);
   } else if (name == "GroupInsertUp" || name == "GroupInsertDown") {
-    InsertGroup(name == "GroupInsertDown");
+    InsertGroup(column, name == "GroupInsertDown");
   } else if (name == "LAYER") {
     OpenLayerDialog();
   } else if (name == "AI_MOLC") {
@@ -110,11 +106,23 @@ void LayerActions::Dispatch(const std::string& band, const Tool& tool) {
   } else if (name == "OFF_ALL") {
     body.acPostCommand("'-LAYER OFF *^MY^M^M");
   } else if (name == "ON") {
-    TurnGroupOn();
+    TurnGroupOn(column);
   } else if (name == "OFF") {
-    TurnGroupOff();
+    TurnGroupOff(column);
+  } else if (!onSlot) {
+    return;  // the entry menu acts on a slot, never on the row of group names
+  } else if (name == "Edit") {
+    EditEntry(row, column);
+  } else if (name == "Cut" || name == "Copy") {
+    CutOrCopy(row, column, name == "Cut");
+  } else if (name == "Paste") {
+    Paste(row, column);
+  } else if (name == "LineInsert") {
+    InsertRow(row, column);
+  } else if (name == "LineDelete") {
+    DeleteRow(row, column);
   } else if (name == "Filter") {
-    SelectLayerObjects();
+    SelectLayerObjects(row, column);
   } else if (name == "LayerGetCurrent") {
     view_.ImportCurrentLayer();
   } else if (name == "LayerGetAll") {
@@ -122,28 +130,25 @@ void LayerActions::Dispatch(const std::string& band, const Tool& tool) {
   }
 }
 
-void LayerActions::EditEntry() {
-  GridModel& grid = palette_.Grid();
-  if (!view_.EditEntry(grid.Row(), grid.Column())) return;
+void LayerActions::EditEntry(int row, int column) {
+  if (!view_.EditEntry(row, column)) return;
   palette_.Save();
   view_.ResizeForm();
 }
 
-void LayerActions::CutOrCopy(bool cut) {
+void LayerActions::CutOrCopy(int row, int column, bool cut) {
   GridModel& grid = palette_.Grid();
   clipboardFilled_ = true;
-  clipboardName_ = grid.Text(grid.Row(), grid.Column());
-  clipboardProperties_ = grid.Data(grid.Row(), grid.Column());
+  clipboardName_ = grid.Text(row, column);
+  clipboardProperties_ = grid.Data(row, column);
   if (!cut) return;
-  ClearSlot(grid.Row(), grid.Column());
+  ClearSlot(row, column);
   palette_.Save();
   view_.ResizeForm();
 }
 
-void LayerActions::Paste() {
+void LayerActions::Paste(int row, int column) {
   GridModel& grid = palette_.Grid();
-  int row = grid.Row();
-  int column = grid.Column();
   if (!grid.Text(row, column).empty() && !ConfirmInCad(app_, kPasteOverData)) {
     return;
   }
@@ -153,32 +158,29 @@ void LayerActions::Paste() {
   view_.ResizeForm();
 }
 
-void LayerActions::InsertRow() {
+void LayerActions::InsertRow(int row, int column) {
   GridModel& grid = palette_.Grid();
-  int column = grid.Column();
   int last = palette_.LastSlot();
   if (!grid.Text(last, column).empty() && !ConfirmInCad(app_, kLastLineHoldsData)) {
     return;
   }
-  InsertGroupLine(grid, column, grid.Row(), kBlankLayerEntry);
+  InsertGroupLine(grid, column, row, kBlankLayerEntry);
   palette_.Save();
   view_.ResizeForm();
 }
 
-void LayerActions::DeleteRow() {
+void LayerActions::DeleteRow(int row, int column) {
   GridModel& grid = palette_.Grid();
-  int column = grid.Column();
-  if (!grid.Text(grid.Row(), column).empty() && !ConfirmInCad(app_, kLineHoldsData)) {
+  if (!grid.Text(row, column).empty() && !ConfirmInCad(app_, kLineHoldsData)) {
     return;
   }
-  DeleteGroupLine(grid, column, grid.Row(), kBlankLayerEntry);
+  DeleteGroupLine(grid, column, row, kBlankLayerEntry);
   palette_.Save();
   view_.ResizeForm();
 }
 
-void LayerActions::EditGroupName() {
+void LayerActions::EditGroupName(int column) {
   GridModel& grid = palette_.Grid();
-  int column = grid.Column();
   std::string old = grid.Text(0, column);
   if (old.empty()) return;
   std::optional<std::string> answer =
@@ -196,9 +198,8 @@ void LayerActions::EditGroupName() {
   view_.ResizeForm();
 }
 
-void LayerActions::DeleteGroup() {
+void LayerActions::DeleteGroup(int column) {
   GridModel& grid = palette_.Grid();
-  int column = grid.Column();
   std::string name = grid.Text(0, column);
   if (name.empty()) return;
   if (grid.Columns() - 1 <= kFirstGroupColumn) {
@@ -210,9 +211,8 @@ void LayerActions::DeleteGroup() {
   view_.ResizeForm();
 }
 
-void LayerActions::InsertGroup(bool after) {
-  GridModel& grid = palette_.Grid();
-  if (grid.Text(0, grid.Column()).empty()) return;
+void LayerActions::InsertGroup(int column, bool after) {
+  if (palette_.Grid().Text(0, column).empty()) return;
   palette_.InsertGroup(after);
   view_.ResizeForm();
 }
@@ -226,23 +226,23 @@ void LayerActions::OpenLayerDialog() {
   body.acPostEnter();
 }
 
-void LayerActions::TurnGroupOn() {
+void LayerActions::TurnGroupOn(int column) {
   RemoteBody& body = *app_.RemoteBody;
   GridModel& grid = palette_.Grid();
   if (!body.acPostCommand("'-LAYER ")) return;
   for (int row = 1; row <= kLastGridRow; ++row) {
-    const std::string& name = grid.Text(row, grid.Column());
+    const std::string& name = grid.Text(row, column);
     if (!name.empty() && !body.acPostCommand("ON " + name + "^M")) return;
   }
   body.acPostCommand(" ");
 }
 
-void LayerActions::TurnGroupOff() {
+void LayerActions::TurnGroupOff(int column) {
   RemoteBody& body = *app_.RemoteBody;
   GridModel& grid = palette_.Grid();
   if (!body.acPostCommand("'-LAYER ")) return;
   for (int row = 1; row <= kLastGridRow; ++row) {
-    const std::string& name = grid.Text(row, grid.Column());
+    const std::string& name = grid.Text(row, column);
     if (name.empty()) continue;
     std::int32_t index = -1;
     if (!SendCommandAwaiting(body, "OFF " + name + "^M", kOffPrompts, index)) return;
@@ -252,10 +252,9 @@ void LayerActions::TurnGroupOff() {
   body.acPostCommand(" ");
 }
 
-void LayerActions::SelectLayerObjects() {
+void LayerActions::SelectLayerObjects(int row, int column) {
   RemoteBody& body = *app_.RemoteBody;
-  GridModel& grid = palette_.Grid();
-  std::string name = grid.Text(grid.Row(), grid.Column());
+  std::string name = palette_.Grid().Text(row, column);
   if (name.empty()) return;
   if (!body.acPostCommand("'PICKFIRST 1 ")) return;
   if (!body.acFilter("画層", "", name)) return;

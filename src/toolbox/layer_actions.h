@@ -54,18 +54,19 @@ class LayerActions {
   void Dispatch(const std::string& band, const Tool& tool);
   void ClearSlot(int row, int column);
 
-  void TurnGroupOn();
-  void TurnGroupOff();
-  void SelectLayerObjects();
+  // Each works on the slot or group noted when the tool was clicked.
+  void TurnGroupOn(int column);
+  void TurnGroupOff(int column);
+  void SelectLayerObjects(int row, int column);
   void OpenLayerDialog();
-  void CutOrCopy(bool cut);
-  void Paste();
-  void InsertRow();
-  void DeleteRow();
-  void EditGroupName();
-  void DeleteGroup();
-  void InsertGroup(bool after);
-  void EditEntry();
+  void CutOrCopy(int row, int column, bool cut);
+  void Paste(int row, int column);
+  void InsertRow(int row, int column);
+  void DeleteRow(int row, int column);
+  void EditGroupName(int column);
+  void DeleteGroup(int column);
+  void InsertGroup(int column, bool after);
+  void EditEntry(int row, int column);
 
   void ClickEntry(int row, int column);
   void MakeCurrentOrMove(const std::string& name, const std::string& properties);

@@ -106,11 +106,9 @@ std::optional<std::string> LayerImport::AwaitEcho(const std::string& pattern) {
   }
 }
 
-void LayerImport::PlaceRecords() {
+void LayerImport::PlaceRecords(int slot, int group) {
   GridModel& grid = palette_.Grid();
   Ui& ui = app_.host.ui;
-  int slot = grid.Row();
-  int group = grid.Column();
   const int startRow = slot;
   const int lastGroup = palette_.LastGroupColumn();
   const int lastSlot = palette_.LastSlot();
@@ -164,11 +162,18 @@ void LayerImport::PlaceRecords() {
   app_.later.AlignToolBox(app_);
 }
 
+bool LayerImport::IsSlot(int row) const { return row >= 1 && row <= palette_.LastSlot(); }
+
 void LayerImport::ImportAll() {
+  // The slot is noted before anything waits: while the CAD lists, the mouse may move the current
+  // row (over another palette, to the row of group names).
+  const int slot = palette_.Grid().Row();
+  const int group = palette_.Grid().Column();
+  if (!IsSlot(slot)) return;
   bool timerWasRunning = window_.PromptTimerRunning();
   window_.SetPromptTimer(false);
   try {
-    if (ReadCadLayers("*") && !records_.empty()) PlaceRecords();
+    if (ReadCadLayers("*") && !records_.empty()) PlaceRecords(slot, group);
   } catch (...) {
     records_.clear();
     if (timerWasRunning) window_.SetPromptTimer(true);
@@ -179,6 +184,10 @@ void LayerImport::ImportAll() {
 }
 
 void LayerImport::ImportCurrent() {
+  GridModel& grid = palette_.Grid();
+  const int row = grid.Row();
+  const int column = grid.Column();
+  if (!IsSlot(row)) return;
   std::string name;
   if (!app_.RemoteBody->acGetVar("CLAYER", name)) return;
   bool listed = ReadCadLayers(ListingPatternOf(name));
@@ -189,9 +198,6 @@ void LayerImport::ImportCurrent() {
     records_.clear();
     return;
   }
-  GridModel& grid = palette_.Grid();
-  int row = grid.Row();
-  int column = grid.Column();
   if (!grid.Text(row, column).empty() &&
       !ConfirmInCad(app_,
                     "取り込み先には既にデータが存在します。\r\n内容を上書きしてもよろしいですか？")) {

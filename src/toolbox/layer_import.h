@@ -44,7 +44,10 @@ class LayerImport {
   // Until the CAD shows the pattern typed at its listing prompt.
   std::optional<std::string> AwaitEcho(const std::string& pattern);
   std::string ComponentFailure();
-  void PlaceRecords();
+  // The selected records into the slots from (slot, group) on.
+  void PlaceRecords(int slot, int group);
+  // A slot of a group, not the row of group names.
+  bool IsSlot(int row) const;
 
   App& app_;
   LayerPalette& palette_;

@@ -91,39 +91,40 @@ void ScreenMenuActions::OnToolClick(const std::string& band, const Tool& tool) {
 
 void ScreenMenuActions::Dispatch(const std::string& band, const Tool& tool) {
   const std::string& name = tool.name;
+  // The line and page are noted before anything waits: during a question the mouse may move the
+  // current row (over another palette, to the row of page names).
+  const int row = menu_.Grid().Row();
+  const int column = ShownColumn();
   if (band == kGroupTabBand) {
     menu_.ChangeGroup(name);
-  } else if (band == kGroupMoveBand) {
-    MoveGroup(name);
   } else if (band == kToolBand) {
     RunToolbarTool(name);
-  } else if (ShownColumn() < kFirstMenuColumn) {
+  } else if (column < kFirstMenuColumn) {
     return;  // no page shown: nothing for the page and line menus to act on
+  } else if (band == kGroupMoveBand) {
+    MoveGroup(column, name);
   } else if (name == "GroupEdit") {
-    EditGroupName();
+    EditGroupName(column);
   } else if (name == "GroupDelete") {
-    DeleteGroup();
+    DeleteGroup(column);
   } else if (name == "GroupInsertUp" || name == "GroupInsertDown") {
-    InsertGroup(name == "GroupInsertDown");
-  } else {
-    int row = menu_.Grid().Row();
-    // The line menu acts on a line, never on the row of page names.
-    if (row < 1 || row > kLastLine) return;
-    if (name == "Cut" || name == "Copy") {
-      CutOrCopy(name == "Cut");
-    } else if (name == "Paste") {
-      Paste();
-    } else if (name == "Edit") {
-      EditEntry();
-    } else if (name == "FileEdit") {
-      EditRegisteredFile();
-    } else if (name == "Embbeded") {
-      ExpandEmbeddedScript();
-    } else if (name == "LineInsert") {
-      InsertLine();
-    } else if (name == "LineDelete") {
-      DeleteLine();
-    }
+    InsertGroup(column, name == "GroupInsertDown");
+  } else if (row < 1 || row > kLastLine) {
+    return;  // the line menu acts on a line, never on the row of page names
+  } else if (name == "Cut" || name == "Copy") {
+    CutOrCopy(row, column, name == "Cut");
+  } else if (name == "Paste") {
+    Paste(row, column);
+  } else if (name == "Edit") {
+    EditEntry(row, column);
+  } else if (name == "FileEdit") {
+    EditRegisteredFile(row, column);
+  } else if (name == "Embbeded") {
+    ExpandEmbeddedScript(row, column);
+  } else if (name == "LineInsert") {
+    InsertLine(row, column);
+  } else if (name == "LineDelete") {
+    DeleteLine(row, column);
   }
 }
 
@@ -235,10 +236,8 @@ void ScreenMenuActions::OnDragOver(int row) {
   if (row >= 1 && row <= kLastLine) menu_.Grid().SetRow(row);
 }
 
-void ScreenMenuActions::CutOrCopy(bool cut) {
+void ScreenMenuActions::CutOrCopy(int row, int column, bool cut) {
   GridModel& grid = menu_.Grid();
-  int row = grid.Row();
-  int column = ShownColumn();
   MenuCellFields line = SmenuSplitCellData(grid, row, column);
   ScreenMenuClip& clip = menu_.clip;
   clip.text = grid.Text(row, column);
@@ -267,12 +266,10 @@ void ScreenMenuActions::CutOrCopy(bool cut) {
   SaveAndLayOut();
 }
 
-void ScreenMenuActions::Paste() {
+void ScreenMenuActions::Paste(int row, int column) {
   ScreenMenuClip& clip = menu_.clip;
   if (clip.mode == 0) return;
   GridModel& grid = menu_.Grid();
-  int row = grid.Row();
-  int column = ShownColumn();
   if (!grid.Text(row, column).empty() && !ConfirmInCad(app_, kPasteOverData)) {
     return;
   }
@@ -295,48 +292,43 @@ void ScreenMenuActions::Paste() {
   }
 }
 
-void ScreenMenuActions::EditEntry() {
-  GridModel& grid = menu_.Grid();
-  int result = view_.EditMenuEntry(grid.Row(), ShownColumn());
+void ScreenMenuActions::EditEntry(int row, int column) {
+  int result = view_.EditMenuEntry(row, column);
   if (result > 0) SaveAndLayOut();
   // A new script is open in the editor: the focus stays there.
   if (result == 2) activateAfter_ = false;
 }
 
-void ScreenMenuActions::EditRegisteredFile() {
-  GridModel& grid = menu_.Grid();
-  MenuCellFields line = SmenuSplitCellData(grid, grid.Row(), ShownColumn());
+void ScreenMenuActions::EditRegisteredFile(int row, int column) {
+  MenuCellFields line = SmenuSplitCellData(menu_.Grid(), row, column);
   ShellOpenFile(app_, app_.CommonFolder + line[kFile], kShowNormal, "edit");
   activateAfter_ = false;
 }
 
-void ScreenMenuActions::ExpandEmbeddedScript() {
-  GridModel& grid = menu_.Grid();
-  MenuCellFields line = SmenuSplitCellData(grid, grid.Row(), ShownColumn());
+void ScreenMenuActions::ExpandEmbeddedScript(int row, int column) {
+  MenuCellFields line = SmenuSplitCellData(menu_.Grid(), row, column);
   RunCommand(app_, line[kCommand], true);
   activateAfter_ = false;
 }
 
-void ScreenMenuActions::InsertLine() {
+void ScreenMenuActions::InsertLine(int row, int column) {
   GridModel& grid = menu_.Grid();
-  int column = ShownColumn();
   int last = grid.Rows() - 1;
   if (!grid.Text(last, column).empty() && !ConfirmInCad(app_, kLastLineHoldsData)) {
     return;
   }
   RemoveRegisteredFile(last, column);
-  InsertGroupLine(grid, column, grid.Row(), kBlankScreenMenuCell);
+  InsertGroupLine(grid, column, row, kBlankScreenMenuCell);
   SaveAndLayOut();
 }
 
-void ScreenMenuActions::DeleteLine() {
+void ScreenMenuActions::DeleteLine(int row, int column) {
   GridModel& grid = menu_.Grid();
-  int column = ShownColumn();
-  if (!grid.Text(grid.Row(), column).empty() && !ConfirmInCad(app_, kLineHoldsData)) {
+  if (!grid.Text(row, column).empty() && !ConfirmInCad(app_, kLineHoldsData)) {
     return;
   }
-  RemoveRegisteredFile(grid.Row(), column);
-  DeleteGroupLine(grid, column, grid.Row(), kBlankScreenMenuCell);
+  RemoveRegisteredFile(row, column);
+  DeleteGroupLine(grid, column, row, kBlankScreenMenuCell);
   SaveAndLayOut();
 }
 
@@ -352,9 +344,8 @@ void ScreenMenuActions::ForEachLine(const std::function<void(MenuCellFields&)>& 
   }
 }
 
-void ScreenMenuActions::EditGroupName() {
+void ScreenMenuActions::EditGroupName(int column) {
   GridModel& grid = menu_.Grid();
-  int column = ShownColumn();
   std::string old = grid.Text(0, column);
   std::optional<std::string> answer =
       view_.AskText("グループ名を入力して下さい。", "グループ名編集", old);
@@ -377,9 +368,8 @@ void ScreenMenuActions::EditGroupName() {
   SaveAndLayOut();
 }
 
-void ScreenMenuActions::DeleteGroup() {
+void ScreenMenuActions::DeleteGroup(int column) {
   GridModel& grid = menu_.Grid();
-  int column = ShownColumn();
   std::string name = grid.Text(0, column);
   if (grid.Columns() - 1 <= kFirstMenuColumn) {
     WarnInCad(app_, kLastGroupStays);
@@ -402,20 +392,20 @@ void ScreenMenuActions::DeleteGroup() {
   SaveAndLayOut();
 }
 
-void ScreenMenuActions::InsertGroup(bool after) {
+void ScreenMenuActions::InsertGroup(int column, bool after) {
   GridModel& grid = menu_.Grid();
   std::string name = menu_.NewGroupName();
-  InsertGroupColumn(grid, after ? ShownColumn() + 1 : ShownColumn(), name, kBlankScreenMenuCell);
+  InsertGroupColumn(grid, after ? column + 1 : column, name, kBlankScreenMenuCell);
   menu_.MakeTabs();
   SaveAndLayOut();
   menu_.ChangeGroup(name);
 }
 
-void ScreenMenuActions::MoveGroup(const std::string& before) {
+void ScreenMenuActions::MoveGroup(int column, const std::string& before) {
   GridModel& grid = menu_.Grid();
-  int target = GroupMoveTarget(grid, kFirstMenuColumn, ShownColumn(), before);
+  int target = GroupMoveTarget(grid, kFirstMenuColumn, column, before);
   if (target < 0) return;
-  grid.MoveColumn(ShownColumn(), target);
+  grid.MoveColumn(column, target);
   menu_.Save();
   menu_.MakeTabs();
   menu_.ChangeGroup(grid.Text(0, target));

@@ -78,17 +78,18 @@ class ScreenMenuActions {
 
   void RunLine(int row, int column);
   void RunToolbarTool(const std::string& name);
-  void CutOrCopy(bool cut);
-  void Paste();
-  void EditEntry();
-  void EditRegisteredFile();
-  void ExpandEmbeddedScript();
-  void InsertLine();
-  void DeleteLine();
-  void EditGroupName();
-  void DeleteGroup();
-  void InsertGroup(bool after);
-  void MoveGroup(const std::string& before);
+  // Each works on the line or page noted when the tool was clicked.
+  void CutOrCopy(int row, int column, bool cut);
+  void Paste(int row, int column);
+  void EditEntry(int row, int column);
+  void EditRegisteredFile(int row, int column);
+  void ExpandEmbeddedScript(int row, int column);
+  void InsertLine(int row, int column);
+  void DeleteLine(int row, int column);
+  void EditGroupName(int column);
+  void DeleteGroup(int column);
+  void InsertGroup(int column, bool after);
+  void MoveGroup(int column, const std::string& before);
   void RegisterDroppedFile(const std::string& path, int row, int column);
 
   App& app_;

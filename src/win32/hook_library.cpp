@@ -1,8 +1,8 @@
 #include "win32/hook_library.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "platform/window_hook.h"
 #include "win32/hook/hook_protocol.h"
 #include "win32/wide_text.h"
 #include "win32/win_process.h"
@@ -12,13 +12,18 @@ namespace {
 
 // Through the generic function type, which converts to any entry's own type without a warning.
 template <typename Entry>
-Entry LibraryEntry(HMODULE library, const char* name) {
+Entry LibraryEntry(HMODULE library, const char* name, const std::string& path) {
   auto entry = reinterpret_cast<Entry>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-  if (!entry) throw std::runtime_error("the hook library lacks an entry");
+  if (!entry) throw HookLibraryError(path, true);
   return entry;
 }
 
 }  // namespace
+
+// By full path, beside the executable: never a library of that name found elsewhere.
+HookLibrary::HookLibrary(std::string folder)
+    : path_((folder.empty() ? WinProcess().ExecutableFolder() : folder) +
+            WideToUtf8(hook::kLibraryName)) {}
 
 HookLibrary::~HookLibrary() {
   if (module_) FreeLibrary(module_);
@@ -26,15 +31,16 @@ HookLibrary::~HookLibrary() {
 
 void HookLibrary::Load() {
   if (module_) return;
-  // By full path, beside the executable: never a library of that name found elsewhere.
-  std::wstring path = Utf8ToWide(WinProcess().ExecutableFolder()) + hook::kLibraryName;
+  std::wstring path = Utf8ToWide(path_);
   HMODULE module = LoadLibraryW(path.c_str());
-  if (!module) throw std::runtime_error("the hook library could not be loaded");
+  if (!module) {
+    throw HookLibraryError(path_, GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES);
+  }
   try {
-    getMsgProc_ = LibraryEntry<HOOKPROC>(module, hook::kGetMsgProcName);
-    callWndProc_ = LibraryEntry<HOOKPROC>(module, hook::kCallWndProcName);
-    setReceiver_ = LibraryEntry<void (*)(HWND)>(module, hook::kSetReceiverName);
-    setWatch_ = LibraryEntry<void (*)(HWND, HWND)>(module, hook::kSetWatchName);
+    getMsgProc_ = LibraryEntry<HOOKPROC>(module, hook::kGetMsgProcName, path_);
+    callWndProc_ = LibraryEntry<HOOKPROC>(module, hook::kCallWndProcName, path_);
+    setReceiver_ = LibraryEntry<void (*)(HWND)>(module, hook::kSetReceiverName, path_);
+    setWatch_ = LibraryEntry<void (*)(HWND, HWND)>(module, hook::kSetWatchName, path_);
   } catch (const std::exception&) {
     FreeLibrary(module);
     throw;

@@ -1,18 +1,24 @@
 // TolvaneHook.dll as this process uses it: loaded from beside the executable, with its entries.
 #pragma once
 
+#include <string>
+
 #include "win32/windows_api.h"
 
 namespace tolvane {
 
 class HookLibrary {
  public:
-  HookLibrary() = default;
+  // Looked for in `folder` (with its trailing backslash), beside the executable when empty.
+  explicit HookLibrary(std::string folder = {});
   ~HookLibrary();
   HookLibrary(const HookLibrary&) = delete;
   HookLibrary& operator=(const HookLibrary&) = delete;
 
-  // Loads the library the first time; throws when it is missing or lacks an entry.
+  // The full path it is loaded from.
+  const std::string& Path() const { return path_; }
+  // Loads the library the first time; throws HookLibraryError when it is missing, cannot be
+  // loaded or lacks an entry.
   void Load();
   bool Loaded() const { return module_ != nullptr; }
 
@@ -24,6 +30,7 @@ class HookLibrary {
   void SetWatch(HWND watched, HWND watcher) const { setWatch_(watched, watcher); }
 
  private:
+  std::string path_;
   HMODULE module_ = nullptr;
   HOOKPROC getMsgProc_ = nullptr;
   HOOKPROC callWndProc_ = nullptr;

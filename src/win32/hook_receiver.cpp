@@ -1,6 +1,7 @@
 #include "win32/hook_receiver.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/guard.h"
 #include "win32/hook/hook_protocol.h"
@@ -22,15 +23,23 @@ LRESULT HookReceiver::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   return Answer(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
 }
 
-LRESULT HookReceiver::Answer(const COPYDATASTRUCT& data) const {
+bool HookReceiver::OfferAwaited() const {
+  return GetTickCount() - answeringTick_ < hook::kLatestAnswerAgeMs;
+}
+
+LRESULT HookReceiver::Answer(const COPYDATASTRUCT& data) {
   if (data.dwData != hook::kOfferTag || data.cbData != sizeof(hook::HookOffer) || !onMessage_) {
     return hook::kPass;
   }
   hook::HookOffer offer;
   std::memcpy(&offer, data.lpData, sizeof offer);
+  DWORD outerTick = std::exchange(answeringTick_, offer.offeredTick);
   // Reached after the time-out: the CAD has passed the message on already, so acting on it now
   // (swallowing a key and running a command instead) would do both.
-  if (GetTickCount() - offer.offeredTick >= hook::kOfferTimeOutMs) return hook::kPass;
+  if (!OfferAwaited()) {
+    answeringTick_ = outerTick;
+    return hook::kPass;
+  }
 
   HookMessage hooked{offer.window, offer.message, static_cast<std::uintptr_t>(offer.wParam),
                      static_cast<std::intptr_t>(offer.lParam)};
@@ -41,8 +50,11 @@ LRESULT HookReceiver::Answer(const COPYDATASTRUCT& data) const {
     onMessage(hooked);
     handled = true;
   });
-  // A handler that failed has its action abandoned, the message included.
-  if (!handled) return hook::kPass;
+  bool awaited = OfferAwaited();
+  answeringTick_ = outerTick;
+  // A handler that failed has its action abandoned, the message included; one that took too long
+  // is answered for nothing.
+  if (!handled || !awaited) return hook::kPass;
   if (hooked.message == 0) return hook::kSwallow;
   if (hooked.wParam != offer.wParam) {
     return hook::ChangeWParamAnswer(static_cast<std::uint32_t>(hooked.wParam));

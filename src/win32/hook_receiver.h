@@ -17,12 +17,16 @@ class HookReceiver : public MessageWindow {
 
   // An empty callback lets every offer pass untouched.
   void SetCallback(std::function<void(HookMessage&)> onMessage);
+  // While the callback runs: false once the CAD's thread has stopped waiting for the answer.
+  bool OfferAwaited() const;
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  LRESULT Answer(const COPYDATASTRUCT& data) const;
+  LRESULT Answer(const COPYDATASTRUCT& data);
 
   std::function<void(HookMessage&)> onMessage_;
+  // The offer being answered, when it was made; an offer that comes in meanwhile nests.
+  DWORD answeringTick_ = 0;
 };
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "win32/child_controls.h"
+#include "win32/modal_loop.h"
 
 namespace tolvane {
 namespace {
@@ -70,7 +71,6 @@ KeyMapWindow::KeyMapWindow(App& app) : learning_(app, *this), font_(CreateMessag
 }
 
 void KeyMapWindow::RunModal(HWND owner) {
-  if (owner) EnableWindow(owner, FALSE);
   RECT screen = {};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
   RECT window = {};
@@ -78,18 +78,21 @@ void KeyMapWindow::RunModal(HWND owner) {
   SetWindowPos(Handle(), HWND_TOPMOST,
                (screen.right - screen.left - (window.right - window.left)) / 2,
                (screen.bottom - screen.top - (window.bottom - window.top)) / 2, 0, 0, SWP_NOSIZE);
-  ShowWindow(Handle(), SW_SHOW);
-  learning_.Open();
-  SetForegroundWindow(Handle());
-  SetFocus(Handle());
-  MSG message = {};
-  while (!closed_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+  {
+    // Keys go to the learning window alone, not through the dialog keys of a dialog loop.
+    ModalToProgram modal(Handle(), owner);
+    ShowWindow(Handle(), SW_SHOW);
+    learning_.Open();
+    SetForegroundWindow(Handle());
+    SetFocus(Handle());
+    MSG message = {};
+    while (!closed_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
   }
-  if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
   ShowWindow(Handle(), SW_HIDE);
-  if (owner) EnableWindow(owner, TRUE);
   learning_.OnClosed();
 }
 
@@ -132,8 +135,15 @@ LRESULT KeyMapWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       Paint();
       return 0;
     case WM_KEYDOWN:
+      if (learning_.OnKey(static_cast<int>(wParam), static_cast<std::int32_t>(lParam))) return 0;
+      return MessageWindow::HandleMessage(message, wParam, lParam);
     case WM_SYSKEYDOWN:
+      // Alt+F4 closes the window as anywhere. Any other key with Alt, and Alt alone, is kept from
+      // the system: its menu would take the key the user presses next.
+      if (wParam == VK_F4) return MessageWindow::HandleMessage(message, wParam, lParam);
       learning_.OnKey(static_cast<int>(wParam), static_cast<std::int32_t>(lParam));
+      return 0;
+    case WM_SYSKEYUP:
       return 0;
     case WM_COMMAND:
       if (LOWORD(wParam) == kBackId) learning_.Back();

@@ -222,7 +222,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // The close box only hides the command box; the program goes on in the tray.
       ShowWindow(Handle(), SW_HIDE);
       return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;  // nothing to ask: what is open is stored when the session ends
     case WM_ENDSESSION:
+      // The process may be ended as soon as this returns: the open dialogs close and everything
+      // is stored here.
       if (wParam) onSystemShutdown_();
       return 0;
     case WM_COMMAND:

@@ -1,21 +1,105 @@
 #include "win32/modal_loop.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cwchar>
+#include <utility>
+
 namespace tolvane {
+namespace {
+
+// The program's own windows by their class; the system's windows of the thread (the input
+// method's among them) are left alone.
+constexpr wchar_t kProgramClassPrefix[] = L"Tolvane.";
+
+// Set on a window while it runs modally: its depth among the open modal windows (1 the outermost).
+constexpr wchar_t kModalDepth[] = L"Tolvane.ModalDepth";
+
+bool IsProgramWindow(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return std::wcsncmp(name, kProgramClassPrefix, std::wcslen(kProgramClassPrefix)) == 0;
+}
+
+// The thread's open modal windows with their depths.
+std::vector<std::pair<std::intptr_t, HWND>> OpenModalWindows() {
+  std::vector<std::pair<std::intptr_t, HWND>> open;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto depth = reinterpret_cast<std::intptr_t>(GetPropW(window, kModalDepth));
+        if (depth > 0) {
+          reinterpret_cast<std::vector<std::pair<std::intptr_t, HWND>>*>(data)->push_back(
+              {depth, window});
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&open));
+  return open;
+}
+
+}  // namespace
+
+ModalToProgram::ModalToProgram(HWND window, HWND owner) : window_(window), owner_(owner) {
+  SetPropW(window, kModalDepth,
+           reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(OpenModalWindows().size() + 1)));
+  struct Search {
+    HWND keep;
+    std::vector<HWND>& disabled;
+  } search{window, disabled_};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND other, LPARAM data) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(data);
+        if (other != search->keep && IsProgramWindow(other) && IsWindowEnabled(other)) {
+          EnableWindow(other, FALSE);
+          search->disabled.push_back(other);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  // An owner of another thread or process (the CAD) is disabled as a modal window's owner is.
+  if (owner && IsWindowEnabled(owner)) {
+    EnableWindow(owner, FALSE);
+    disabled_.push_back(owner);
+  }
+}
+
+ModalToProgram::~ModalToProgram() {
+  if (IsWindow(window_)) RemovePropW(window_, kModalDepth);
+  bool ownerDisabled = false;
+  for (HWND other : disabled_) {
+    if (other == owner_) {
+      ownerDisabled = true;
+    } else if (IsWindow(other)) {
+      EnableWindow(other, TRUE);
+    }
+  }
+  // The owner last, so that it is the one activated when the modal window goes.
+  if (ownerDisabled && IsWindow(owner_)) EnableWindow(owner_, TRUE);
+}
+
+void CloseOpenModalWindows() {
+  std::vector<std::pair<std::intptr_t, HWND>> open = OpenModalWindows();
+  std::sort(open.rbegin(), open.rend());
+  for (const auto& [depth, window] : open) SendMessageW(window, WM_CLOSE, 0, 0);
+}
 
 void RunModalLoop(HWND window, HWND owner, HWND focus, const bool& ended) {
-  if (owner) EnableWindow(owner, FALSE);
-  ShowWindow(window, SW_SHOW);
-  SetForegroundWindow(window);
-  SetFocus(focus ? focus : window);
-  MSG message = {};
-  // A window destroyed meanwhile (its owner closed with the CAD) ends its loop too.
-  while (!ended && IsWindow(window) && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogMessageW(window, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+  {
+    ModalToProgram modal(window, owner);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+    SetFocus(focus ? focus : window);
+    MSG message = {};
+    // A window destroyed meanwhile (its owner closed with the CAD) ends its loop too.
+    while (!ended && IsWindow(window) && GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (IsDialogMessageW(window, &message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
   }
-  if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
-  if (owner) EnableWindow(owner, TRUE);
   ShowWindow(window, SW_HIDE);
 }
 

@@ -1,13 +1,35 @@
-// The message loop of a window shown modally over its owner: the owner is disabled, the window
-// shown in front with `focus` focused, and its messages run (Tab, Enter and Esc as in a dialog)
-// until `ended` turns true or the window is destroyed; then the owner is enabled and the window
-// hidden again. A quit
-// message that arrives meanwhile is passed on to the loop outside.
+// The message loop of a window shown modally: every other window of the program is disabled (not
+// only its owner: a click on the toolbox must not change what an open editor is about to write),
+// the window shown in front with `focus` focused, and its messages run (Tab, Enter and Esc as in a
+// dialog) until `ended` turns true or the window is destroyed; then the others are enabled again
+// and the window hidden. A quit message that arrives meanwhile is passed on to the loop outside.
 #pragma once
+
+#include <vector>
 
 #include "win32/windows_api.h"
 
 namespace tolvane {
+
+// For as long as it lives, the program's other windows and `owner` take no input, and `window`
+// counts among the program's open modal windows.
+class ModalToProgram {
+ public:
+  ModalToProgram(HWND window, HWND owner);
+  ~ModalToProgram();
+  ModalToProgram(const ModalToProgram&) = delete;
+  ModalToProgram& operator=(const ModalToProgram&) = delete;
+
+ private:
+  HWND window_;
+  HWND owner_;
+  std::vector<HWND> disabled_;
+};
+
+// The program ends: every open modal window, the innermost first, gets what its close box sends,
+// so each ends through its own closing step (an editor stores its table) while the program can
+// still write.
+void CloseOpenModalWindows();
 
 void RunModalLoop(HWND window, HWND owner, HWND focus, const bool& ended);
 

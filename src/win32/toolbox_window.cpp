@@ -491,8 +491,9 @@ void ToolBoxWindow::Guarded(const std::function<void()>& action) {
 
 void ToolBoxWindow::RunAction(const std::function<void()>& action) {
   // A click that arrives while an action waits (a pause lets messages through) is not started
-  // inside it: the outer action would go on with the menu changed under it.
-  if (runningActions_ > 0) return;
+  // inside it: the outer action would go on with the menu changed under it. Nor while an editor
+  // or the settings are open, which write what they hold when they close.
+  if (runningActions_ > 0 || app_.DialogBusy) return;
   Guarded(action);
   // The action may have closed the window (the tray menu's tools).
   if (IsOpen()) Refresh();

@@ -6,59 +6,15 @@
 
 #include "base/codepage.h"
 #include "base/path.h"
+#include "win32/file_handle.h"
+#include "win32/whole_file.h"
+#include "win32/win_file_error.h"
 
 namespace tolvane {
 namespace {
 
-// Closes a file handle on every way out.
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() { Close(); }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-  bool Close() {
-    if (!Valid()) return true;
-    bool closed = CloseHandle(handle_) != FALSE;
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
-  }
-
- private:
-  HANDLE handle_;
-};
-
 DWORD Attributes(const std::string& path) {
   return GetFileAttributesA(Utf8ToCp932(path).c_str());
-}
-
-bool WriteAll(HANDLE file, const std::string& bytes) {
-  size_t written = 0;
-  while (written < bytes.size()) {
-    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1u << 30));
-    DWORD done = 0;
-    if (!WriteFile(file, bytes.data() + written, chunk, &done, nullptr) || done == 0) return false;
-    written += done;
-  }
-  return true;
-}
-
-// Writes a new temporary file beside `target` (same volume, so the rename that follows is atomic);
-// empty text when it could not be written completely, in which case nothing is left behind.
-std::string WriteTemporaryBeside(const std::string& target, const std::string& bytes) {
-  // Split before converting: a CP932 trail byte may be a backslash ("表" is 0x95 0x5C).
-  std::string folder = Utf8ToCp932(SplitPath(target).folder);
-  char temporary[MAX_PATH];
-  if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "tv", 0, temporary) == 0) return {};
-  FileHandle file(CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  bool written = file.Valid() && WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
-  if (file.Close() && written) return temporary;
-  DeleteFileA(temporary);
-  return {};
 }
 
 }  // namespace
@@ -77,30 +33,25 @@ bool WinFiles::CreateFolder(const std::string& path) {
   return CreateDirectoryA(Utf8ToCp932(path).c_str(), nullptr) != FALSE;
 }
 
-std::optional<std::string> WinFiles::ReadBytes(const std::string& path) {
+FileRead WinFiles::Read(const std::string& path) {
   FileHandle file(CreateFileA(Utf8ToCp932(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return std::nullopt;
+  if (!file.Valid()) return {{}, FileErrorOf(GetLastError())};
   std::string bytes;
   char buffer[64 * 1024];
   DWORD done = 0;
   do {
-    if (!ReadFile(file.Get(), buffer, sizeof buffer, &done, nullptr)) return std::nullopt;
+    if (!ReadFile(file.Get(), buffer, sizeof buffer, &done, nullptr)) {
+      return {{}, FileErrorOf(GetLastError())};
+    }
     bytes.append(buffer, done);
   } while (done > 0);
-  return bytes;
+  return {std::move(bytes), FileError::None};
 }
 
-bool WinFiles::WriteBytes(const std::string& path, const std::string& bytes) {
-  std::string temporary = WriteTemporaryBeside(path, bytes);
-  if (temporary.empty()) return false;
-  if (MoveFileExA(temporary.c_str(), Utf8ToCp932(path).c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return true;
-  }
-  DeleteFileA(temporary.c_str());
-  return false;
+FileError WinFiles::Write(const std::string& path, const std::string& bytes) {
+  return WriteWholeFile(path, bytes);
 }
 
 bool WinFiles::Remove(const std::string& path) {

@@ -11,8 +11,8 @@ class WinFiles : public Files {
   bool Exists(const std::string& path) override;
   bool FolderExists(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
-  std::optional<std::string> ReadBytes(const std::string& path) override;
-  bool WriteBytes(const std::string& path, const std::string& bytes) override;
+  FileRead Read(const std::string& path) override;
+  FileError Write(const std::string& path, const std::string& bytes) override;
   bool Remove(const std::string& path) override;
   // Replaces an existing target, as copying a file over another does.
   bool Copy(const std::string& from, const std::string& to) override;

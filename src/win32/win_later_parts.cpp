@@ -4,6 +4,7 @@
 #include "win32/batch_window.h"
 #include "win32/editor_select_window.h"
 #include "win32/key_map_window.h"
+#include "win32/modal_loop.h"
 #include "win32/properties_window.h"
 #include "win32/table_editor_windows.h"
 #include "win32/toolbox_window.h"
@@ -110,6 +111,8 @@ void WinLaterParts::ChangeScreenMenuPage(App&, const std::string& page) {
 void WinLaterParts::ChangeLayerGroup(App&, const std::string& group) {
   if (ToolBoxWindow* window = ToolBox()) window->Palette().ChangeGroup(group);
 }
+
+void WinLaterParts::CloseOpenDialogs(App&) { CloseOpenModalWindows(); }
 
 void WinLaterParts::UnloadOtherWindows(App& app) { UnloadToolBox(app); }
 

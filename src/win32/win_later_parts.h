@@ -36,6 +36,7 @@ class WinLaterParts : public LaterParts {
   void MoveToolBox(App& app, int left, int top) override;
   void ChangeScreenMenuPage(App& app, const std::string& page) override;
   void ChangeLayerGroup(App& app, const std::string& group) override;
+  void CloseOpenDialogs(App& app) override;
   void UnloadOtherWindows(App& app) override;
 
   // The open toolbox, or nullptr.

@@ -1,4 +1,5 @@
-// The private-profile functions of the system, in its ANSI form with CP932 text.
+// The private-profile functions of the system, in its ANSI form with CP932 text; writes replace
+// the file whole.
 #pragma once
 
 #include "platform/profile.h"
@@ -10,8 +11,8 @@ class WinProfile : public Profile {
   ProfileRead GetString(const std::string& section, const std::string& key,
                         const std::string& defaultValue, long size,
                         const std::string& file) override;
-  bool WriteString(const std::string& section, const std::string& key, const std::string& value,
-                   const std::string& file) override;
+  FileError WriteString(const std::string& section, const std::string& key,
+                        const std::string& value, const std::string& file) override;
 };
 
 }  // namespace tolvane

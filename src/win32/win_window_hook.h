@@ -21,6 +21,7 @@ class WinWindowHook : public WindowHook {
   // Throws when the library cannot be loaded or the thread cannot be hooked.
   void SwitchOn(std::uint32_t threadId, std::function<void(HookMessage&)> onMessage) override;
   void SwitchOff() override;
+  bool OfferAwaited() const override { return !receiver_ || receiver_->OfferAwaited(); }
 
  private:
   HookLibrary library_;

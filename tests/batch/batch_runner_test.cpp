@@ -223,8 +223,8 @@ TEST_F(BatchRunnerTest, ABatchOrScriptThatCannotBeUsedIsReportedAndTheWindowTake
   scenario_.Sim().files.CreateFolder(kScript);
   for (const Case& c : {Case{"MISSING", "バッチファイル「MISSING」を読み込めません。"},
                         Case{"PLOT",
-                             "ファイル「C:\\Tolvane\\Temporary\\Tolvane.scr」を"
-                             "書き込めません。"}}) {
+                             "「C:\\Tolvane\\Temporary\\Tolvane.scr」に"
+                             "書き込めませんでした。\r\nアクセスが拒否されました。"}}) {
     SCOPED_TRACE(c.batch);
     runner_.Run(c.batch, kDrawings);
     ASSERT_FALSE(scenario_.Sim().ui.Shown().empty());

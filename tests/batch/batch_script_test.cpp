@@ -70,6 +70,20 @@ TEST(BatchScript, PlaceholdersOutsideTheRepeatBlockAreWrittenUnchanged) {
   EXPECT_TRUE(NeedsOutputFolder(BatchOf("[REPEAT]\n$FS\n")));
 }
 
+// A drawing's name may hold characters CP932 lacks: inside a literal of a VBScript batch they
+// are joined to it, so the script names the very file; elsewhere, and in a CAD script, the text
+// is written as it is.
+TEST(BatchScript, AVbScriptBatchEscapesWhatItFillsIntoALiteral) {
+  BatchFile batch = BatchOf(
+      "[VBSCRIPT]\n[REPEAT]\nAcad.Open \"$FD\" & \"$FN.$EX\" ' $FN\nn = \"\"\"$FN\" : m = $FI\n");
+  EXPECT_EQ(ComposeBatchScript(batch, {"C:\\图面\\a€.dwg"}, ""),
+            "Acad.Open \"C:\\\" & ChrW(22270) & \"面\\\" & \"a\" & ChrW(8364) & \".dwg\" ' a€\r\n"
+            "n = \"\"\"a\" & ChrW(8364) & \"\" : m = 1\r\n");
+  batch.vbscript = false;
+  EXPECT_EQ(ComposeBatchScript(batch, {"C:\\图面\\a€.dwg"}, ""),
+            "Acad.Open \"C:\\图面\\\" & \"a€.dwg\" ' a€\r\nn = \"\"\"a€\" : m = 1\r\n");
+}
+
 TEST(BatchScript, CloseBecomesASemicolonInTheLastBlockOfACadScriptOnly) {
   const std::string repeat = "[REPEAT]\n_OPEN $FP\nclose\nCLOSE\n";
   std::vector<std::string> drawings = {"C:\\a.dwg", "C:\\b.dwg"};

@@ -161,6 +161,27 @@ TEST_F(CadWatchTest, ACadStillWithoutItsWindowOrAFailingCallKeepsSearching) {
   EXPECT_TRUE(Linked());
 }
 
+TEST_F(CadWatchTest, AMissingHookLibraryIsReportedOnceWithWhereItBelongs) {
+  Start();
+  const std::vector<sim::ShownBox>& shown = scenario_.Sim().ui.Shown();
+  size_t before = shown.size();
+  scenario_.Sim().windowHook.SetLibraryMissing("C:\\Tolvane\\TolvaneHook.dll");
+  scenario_.StartCad();
+  scenario_.Run(3001);
+  EXPECT_FALSE(Hooked());
+  ASSERT_EQ(shown.size(), before + 1) << "once, however often the search runs";
+  EXPECT_EQ(shown.back().text,
+            "キー操作とマウス操作の受け取りに使うファイル「TolvaneHook.dll」が見つかりません。\r\n"
+            "このファイルは次の場所に必要です。\r\n\r\nC:\\Tolvane\\TolvaneHook.dll\r\n\r\n"
+            "Tolvaneを再インストールして下さい。");
+  EXPECT_EQ(shown.back().style, mb::kExclamation);
+
+  scenario_.Sim().windowHook.SetLibraryMissing("");  // put back
+  scenario_.Run(1000);
+  EXPECT_TRUE(Hooked());
+  EXPECT_EQ(shown.size(), before + 1);
+}
+
 TEST_F(CadWatchTest, ActivationGivesTheTimeOutBackEvenWhenItFails) {
   Start();
   scenario_.StartCad();

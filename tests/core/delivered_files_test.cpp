@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "common/sim_fixture.h"
+#include "core/setting_ranges.h"
 #include "core/settings.h"
 
 namespace tolvane {
@@ -53,6 +54,22 @@ TEST_F(DeliveredFilesTest, EveryKeyHasAWorkingValueWithinItsLimits) {
   EXPECT_LE(s.TvKeyClickTime, 500);
   EXPECT_TRUE(s.TvToolBoxFontSize == 0 || (s.TvToolBoxFontSize >= 7 && s.TvToolBoxFontSize <= 12));
   EXPECT_EQ(s.TvKeyClickShift, "'_ZOOM _E ");
+}
+
+// The values a garbled setting falls back to are the delivered ones, and lie in their ranges.
+TEST_F(DeliveredFilesTest, TheRangesFallBackToTheDeliveredValues) {
+  for (const SettingRange& range : kSettingRanges) {
+    const SettingKey* key = nullptr;
+    for (const SettingKey& each : kSettingKeys) {
+      if (std::string_view(each.name) == range.key) key = &each;
+    }
+    ASSERT_NE(key, nullptr) << range.key;
+    std::string stored;
+    app_.ini.ReadIni(kPropertiesSection, range.key, stored,
+                     key->file == SettingsFile::Local ? kLocalIni : "");
+    EXPECT_EQ(stored, std::to_string(range.delivered)) << range.key;
+    EXPECT_TRUE(WithinRange(range, range.delivered)) << range.key;
+  }
 }
 
 TEST_F(DeliveredFilesTest, TablesHaveAStarterSet) {

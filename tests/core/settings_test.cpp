@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/sim_fixture.h"
+#include "core/setting_ranges.h"
 
 namespace tolvane {
 namespace {
@@ -94,15 +95,49 @@ TEST_F(LoadSettingsTest, AnEmptyRowEndsTheListAndShortRowsKeepTheirFields) {
   EXPECT_EQ(app_->shortCommands[0].Command, "");
 }
 
-TEST_F(LoadSettingsTest, MissingFilesLeaveEverythingEmpty) {
+TEST_F(LoadSettingsTest, MissingFilesLeaveSwitchesOffAndTablesEmpty) {
   host_ = machine_.Start();
   app_ = std::make_unique<App>(host_->host, later_);
   app_->LocalIniPath = "C:\\Nowhere\\LocalSettings.ini";
   app_->ini.SetCommonIniPath("C:\\Nowhere\\CommonSettings.ini");
   LoadSettings(*app_);
-  EXPECT_EQ(app_->settings.TvSearchAcadInterval, 0);
+  EXPECT_EQ(app_->settings.TvUseSurgeKey, 0);
   EXPECT_TRUE(app_->shortCommands.empty());
   EXPECT_EQ(app_->surgeKeys[10][0], "");
+}
+
+struct RangeCase {
+  const char* stored;  // nullptr: the key is missing
+  std::int32_t read;   // -1: the delivered value
+};
+
+// However the file was edited, every number lands in its range: the CAD search keeps running, a
+// key release is no click and jitter no gesture.
+TEST_F(LoadSettingsTest, EveryNumberIsReadIntoItsRangeOrTakesTheDeliveredValue) {
+  const RangeCase cases[] = {
+      {nullptr, -1}, {"", -1},     {"0", 0},      {"-1", -1},   {"abc", -1}, {"12abc", -1},
+      {"1e3", -1},   {"&H10", -1}, {"99999999999999999999", -1}, {"2147483648", -1},
+      {" 10 ", 10},  {"10.4", 10}, {"32767", 32767},            {"1000", 1000},
+  };
+  for (const SettingRange& range : kSettingRanges) {
+    for (const RangeCase& each : cases) {
+      SCOPED_TRACE(std::string(range.key) + "=" + (each.stored ? each.stored : "(missing)"));
+      std::string line = each.stored ? std::string(range.key) + "=" + each.stored + "\r\n" : "";
+      std::string properties = "[Properties]\r\n" + line;
+      Load(properties, properties);
+      std::int32_t expected = each.read == -1 || !WithinRange(range, each.read) ? range.delivered
+                                                                                : each.read;
+      EXPECT_EQ(NumberSetting(app_->settings, range.key), expected);
+    }
+  }
+}
+
+TEST_F(LoadSettingsTest, TheToolBoxFontSizeIsAutomaticOrOneTheTrayOffers) {
+  for (const auto& [stored, read] : std::vector<std::pair<const char*, std::int32_t>>{
+           {"0", 0}, {"7", 7}, {"12", 12}, {"6", 0}, {"13", 0}, {"-9", 0}}) {
+    Load("", std::string("[Properties]\r\nTvToolBoxFontSize=") + stored + "\r\n");
+    EXPECT_EQ(app_->settings.TvToolBoxFontSize, read) << stored;
+  }
 }
 
 }  // namespace

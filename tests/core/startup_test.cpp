@@ -20,6 +20,7 @@ class RecordingParts : public LaterParts {
   std::vector<std::string> calls;
 
   void RunKeyMapLearning(App&) override { calls.push_back("RunKeyMapLearning"); }
+  void CloseOpenDialogs(App&) override { calls.push_back("CloseOpenDialogs"); }
   void UnloadOtherWindows(App&) override { calls.push_back("UnloadOtherWindows"); }
 };
 
@@ -168,6 +169,42 @@ TEST_F(StartupTest, TheGreetingIsShownOnceAndWrittenBeforeItIsShown) {
   EXPECT_TRUE(again.parts.calls.empty());
 }
 
+// A local file another program holds is told once; it is no first run, and it is left alone.
+TEST_F(StartupTest, ALocalFileThatCannotBeReadBringsNoGreeting) {
+  const std::string before = machine_.ReadText(kLocalIni);
+  ProgramRun run(machine_);
+  run.sim->files.MakeUnreadable(kLocalIni, FileError::AccessDenied);
+  ASSERT_TRUE(run.Start());
+  ASSERT_EQ(run.sim->ui.Shown().size(), 1u);
+  EXPECT_EQ(run.sim->ui.Shown()[0].text,
+            "「C:\\Tolvane\\LocalFiles\\LocalSettings.ini」を読み込めませんでした。\r\n"
+            "アクセスが拒否されました。\r\n\r\n"
+            "内容を失わないよう、今回はこのファイルに書き込みません。"
+            "原因を取り除いてから、Tolvaneを再起動して下さい。");
+  EXPECT_TRUE(run.parts.calls.empty());
+  EXPECT_TRUE(run.sim->tray.Present());
+  EXPECT_EQ(machine_.ReadText(kLocalIni), before);
+}
+
+// The greeting's mark cannot be written into a read-only folder, so the greeting returns at every
+// start; each run says once which file could not be written and why.
+TEST_F(StartupTest, AFirstRunMarkThatCannotBeWrittenIsToldAtEveryStart) {
+  machine_.WriteText(kLocalIni, testing::kKeyMapRows);
+  for (int start = 1; start <= 2; ++start) {
+    ProgramRun run(machine_);
+    run.sim->files.MakeUnwritable("C:\\Tolvane\\LocalFiles", FileError::ReadOnly);
+    run.sim->ui.ScriptAnswer(mb::kOk);
+    run.sim->ui.ScriptAnswer(mb::kNo);
+    ASSERT_TRUE(run.Start());
+    ASSERT_EQ(run.sim->ui.Shown().size(), 2u) << start;
+    EXPECT_EQ(run.sim->ui.Shown()[0].text,
+              "「C:\\Tolvane\\LocalFiles\\LocalSettings.ini」に書き込めませんでした。\r\n"
+              "ファイルまたはディスクが読み取り専用です。\r\n\r\n"
+              "変更はファイルに保存されていないため、次回の起動時には失われます。");
+    EXPECT_EQ(run.sim->ui.Shown()[1].text, messages::kFirstRunGreeting);
+  }
+}
+
 TEST_F(StartupTest, YesToTheGreetingOpensTheKeyMapLearning) {
   machine_.WriteText(kLocalIni, std::string("[System]\r\nTvShowHello=0\r\n") + testing::kKeyMapRows);
   ProgramRun run(machine_);
@@ -187,7 +224,8 @@ TEST_F(StartupTest, WithoutTheScriptControlTheProgramStartsWithoutTheCalculator)
   EXPECT_TRUE(run.sim->tray.Present());
 }
 
-TEST_F(StartupTest, UnloadingTheMainWindowUndoesTheLinkAndEnds) {
+// The open dialogs end through their own closing steps before anything else goes.
+TEST_F(StartupTest, UnloadingTheMainWindowClosesTheDialogsUndoesTheLinkAndEnds) {
   ProgramRun run(machine_);
   ASSERT_TRUE(run.Start());
   run.app.CadMainWindow = 0x1234;
@@ -198,8 +236,8 @@ TEST_F(StartupTest, UnloadingTheMainWindowUndoesTheLinkAndEnds) {
   EXPECT_EQ(run.app.CadThreadId, 0u);
   EXPECT_FALSE(run.app.timSearchAcad->Enabled());
   EXPECT_FALSE(run.sim->tray.Present());
-  EXPECT_EQ(run.parts.calls, (std::vector<std::string>{
-                                                       "UnloadOtherWindows"}));
+  EXPECT_EQ(run.parts.calls,
+            (std::vector<std::string>{"CloseOpenDialogs", "UnloadOtherWindows"}));
   EXPECT_TRUE(run.sim->process.Ended());
 }
 

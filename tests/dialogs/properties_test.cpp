@@ -192,7 +192,10 @@ TEST_F(PropertiesTest, ANumberBeyondItsTypeIsAnInvalidValueAndChangesNothing) {
                         {"txtMouseGestureSensitive", "99999"},
                         {"txtDragGestureSensitive", "-32769"},
                         {"txtMouseGestureTime", "2147483648"},
-                        {"txtMouseGestureTime", "1e400"}};
+                        {"txtMouseGestureTime", "1e400"},
+                        // A negative time would make every key release a click at the next start.
+                        {"txtKeyClickTime", "-1"},
+                        {"txtMouseGestureTime", "-300"}};
   const Settings before = Program().settings;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.value);

@@ -130,6 +130,11 @@ TEST_F(SettingsImportTest, EveryTableConvertedOverwritesTheSharedOnesIncludingIt
   // rows from the imported ones.
   EXPECT_EQ(Program().shortCommands.size(), 1u);
   EXPECT_EQ(Program().surgeKeys[21][0], "LINE ");
+  // The command box lists the imported table: its only entry runs LINE, not the old first row.
+  const auto& items = scenario_.CommandBox().items;
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].text, "L 線分");
+  EXPECT_EQ(Program().shortCommands[items[0].entry - 1].Command, "LINE ");
 }
 
 TEST_F(SettingsImportTest, OnlyTheChosenTablesAreWritten) {
@@ -173,14 +178,43 @@ TEST_F(SettingsImportTest, TheImportDialogAsksForAtLeastOneTable) {
   EXPECT_EQ(Shown().size(), 1u);
 }
 
+// The failed write is told with the file and its reason, and the import does not end as normal.
 TEST_F(SettingsImportTest, ASharedFileThatCannotBeWrittenIsNotReportedAsImported) {
-  Program().ini.SetCommonIniPath("C:\\Nowhere\\CommonSettings.ini");
+  const std::string before = scenario_.Machine().ReadText(kCommonIni);
+  scenario_.Sim().files.MakeUnwritable(kCommonIni, FileError::ReadOnly);
   Import({false, true, false});
-  ASSERT_EQ(Shown().size(), 1u);
+  ASSERT_EQ(Shown().size(), 2u);
   EXPECT_EQ(Shown()[0].text,
+            "「C:\\Tolvane\\CommonFiles\\CommonSettings.ini」に書き込めませんでした。\r\n"
+            "ファイルまたはディスクが読み取り専用です。\r\n\r\n"
+            "変更はファイルに保存されていないため、次回の起動時には失われます。");
+  EXPECT_EQ(Shown()[1].text,
             "設定ファイルに書き込めませんでした。\r\n"
             "設定ファイルが読み取り専用になっていないか確認して下さい。");
-  EXPECT_EQ(Shown()[0].style, mb::kExclamation);
+  EXPECT_EQ(Shown()[1].style, mb::kExclamation);
+  EXPECT_EQ(scenario_.Machine().ReadText(kCommonIni), before);
+}
+
+// An old file another program holds is not one without the mark, and nothing is written from
+// it; once it can be read, the import goes through.
+TEST_F(SettingsImportTest, AnOldFileThatCannotBeReadIsToldAsSuchEveryTime) {
+  const std::string before = scenario_.Machine().ReadText(kCommonIni);
+  scenario_.Sim().files.MakeUnreadable(kOldFile, FileError::InUse);
+  const std::string told =
+      "「C:\\Old\\Tolvane.ini」を読み込めませんでした。\r\n他のプログラムがファイルを使用中です。";
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    Import({true, true, true});
+    ASSERT_EQ(Shown().size(), static_cast<size_t>(attempt));
+    EXPECT_EQ(Shown().back().text, told);
+  }
+  EXPECT_EQ(view_.calls, (std::vector<std::string>{"ChooseFile", "ChooseFile"}));
+  EXPECT_EQ(scenario_.Machine().ReadText(kCommonIni), before);
+
+  scenario_.Sim().files.ClearTroubles();
+  Import({true, false, false});
+  EXPECT_EQ(Shown().back().text,
+            "設定ファイルのインポートは正常に終了しました。\r\nTolvaneを再起動して下さい。");
+  EXPECT_EQ(Stored("Key1", "L"), "LINE_");
 }
 
 }  // namespace

@@ -187,6 +187,25 @@ TEST_P(EitherReleaseTest, ASurgeKeyAtAPointPromptRunsItsPointCommand) {
   EXPECT_EQ(Transcript().find(": x"), std::string::npos) << Transcript();
 }
 
+// With the input method on, every key reaches the CAD's thread as VK_PROCESSKEY and Tolvane types
+// its character itself. Keys posted at once come faster than its posting timer: each arrives, in
+// order, and the Enter after them comes after them.
+TEST_P(EitherReleaseTest, KeysTypedThroughTheInputMethodArriveWholeAndInOrder) {
+  constexpr UINT kScan1 = 0x02;
+  constexpr UINT kScan0 = 0x0B;
+  constexpr UINT kScanReturn = 0x1C;
+  StartLinked();
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"LINE 0,0 "}));
+  for (UINT scanCode : {kScan1, kScan0, kScan0}) PostKey(cad_.View(), VK_PROCESSKEY, scanCode);
+  PostKey(cad_.View(), VK_RETURN, kScanReturn);
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return Transcript().find("次の点を指定 または [元に戻す(U)]: 100\n") != std::string::npos;
+      },
+      5000))
+      << Transcript();
+}
+
 TEST_F(EndToEndTest, AKeyWithTheDragButtonHeldRunsAShortCommand) {
   tolvane_.SetCommon("ShortCmd", "21", "Q|_CIRCLE_|円 (試験)");
   tolvane_.SetCommon("ShortCmd", "22", "");

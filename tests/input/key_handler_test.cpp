@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "input/linked_scenario.h"
 #include "sim/sim_keyboard.h"
 
@@ -27,6 +30,27 @@ class KeyHandlerTest : public testing::LinkedScenario {
     Sim().desktop.Input({Sim().cad.View(), 256, 229, sim::KeyLParam(key, false)});
     Sim().desktop.Input({Sim().cad.View(), 257, 229, sim::KeyLParam(key, true)});
     Sim().desktop.SetKeyDown(sim::vk::kShift, false);
+  }
+  // Every character in turn through the input method, with no time for the program's timers.
+  void TypeThroughInputMethod(const std::string& text) {
+    for (char character : text) {
+      bool shift = false;
+      const sim::SimKey* key = sim::KeyByCharacter(std::string(1, character), shift);
+      ASSERT_NE(key, nullptr) << character;
+      PressThroughInputMethod(key->virtualKey, shift);
+    }
+  }
+  // Enter as a finger presses it (physically down while it arrives) or as a program posts it.
+  void Enter(bool physically) {
+    const sim::SimKey& key = *sim::KeyByVirtualKey(sim::vk::kReturn);
+    Sim().desktop.SetKeyDown(sim::vk::kReturn, physically);
+    Sim().desktop.Input({Sim().cad.View(), 256, 13, sim::KeyLParam(key, false)});
+    Sim().desktop.SetKeyDown(sim::vk::kReturn, false);
+    Sim().desktop.Input({Sim().cad.View(), 257, 13, sim::KeyLParam(key, true)});
+  }
+  bool Entered(const std::string& historyLine) {
+    const std::vector<std::string>& history = Cad().History();
+    return std::find(history.begin(), history.end(), historyLine) != history.end();
   }
   const std::vector<std::string>& Posted() {
     return static_cast<sim::SimComponent&>(*Program().RemoteBody).PostedCommands();
@@ -103,6 +127,105 @@ TEST_F(KeyHandlerTest, ShiftNeverFiresASurgeKeyButTheInputMethodIsBypassed) {
   PressThroughInputMethod('X', false);
   scenario_.Run(1);
   EXPECT_EQ(Line(), "ｺﾏﾝﾄﾞ: LX");
+}
+
+// The keys come faster than the posting timer fires: each character arrives, in order, as the
+// text it is, and a key that would pass to the CAD waits behind them.
+TEST_F(KeyHandlerTest, CharactersTypedThroughTheInputMethodArriveWholeAndAsText) {
+  enum class Then { Nothing, EnterPressed, EnterPosted };
+  struct Case {
+    const char* typed;
+    Then then;
+    const char* line;  // what stands typed afterwards, or the line Enter entered
+  };
+  const Case cases[] = {
+      {"100\\$^C'", Then::Nothing, "100\\$^C'"},
+      {"1..5", Then::Nothing, "1,5"},
+      {"10*3", Then::EnterPressed, "次の点を指定 または [元に戻す(U)]: 30"},
+      {"100", Then::EnterPosted, "次の点を指定 または [元に戻す(U)]: 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Cad().Post("^C^C");
+    StartLineAtSecondPoint();
+    TypeThroughInputMethod(c.typed);
+    if (c.then != Then::Nothing) Enter(c.then == Then::EnterPressed);
+    EXPECT_EQ(Cad().Typed(), "");  // nothing yet: all of it waits for the timer
+    scenario_.Run(1);
+    if (c.then == Then::Nothing) {
+      EXPECT_EQ(Cad().Typed(), c.line);
+    } else {
+      EXPECT_TRUE(Entered(c.line)) << Cad().Typed();
+    }
+  }
+  EXPECT_TRUE(Sim().shell.Requests().empty()) << "a leading \\ opened a registered file";
+  EXPECT_TRUE(Sim().ui.Shown().empty()) << "a $ was read as a macro";
+}
+
+// The surge command waits for the timer; a key typed meanwhile comes after it, not instead.
+TEST_F(KeyHandlerTest, AKeyTypedBeforeAPostedSurgeCommandRunsFollowsIt) {
+  scenario_.PressKey('L');
+  TypeThroughInputMethod("1");
+  scenario_.Run(1);
+  EXPECT_NE(Cad().Prompt().find("1 点目を指定"), std::string::npos) << Cad().Prompt();
+  EXPECT_EQ(Cad().Typed(), "1");
+}
+
+// The hook gave up waiting while the key was being handled (a slow component or calculator): the
+// CAD has the key, so nothing the answer asked for may follow it.
+TEST_F(KeyHandlerTest, AnAnswerTooLateToCountDoesNothingInsteadOfTheKey) {
+  bool tooLate = false;
+  Sim().windowHook.SetAnswerTooLate([&] { return tooLate; });
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    std::string line;  // the CAD's line once the timers have run
+  };
+  const Case cases[] = {
+      {"surge key", [&] { scenario_.PressKey('L'); }, "ｺﾏﾝﾄﾞ: l"},
+      {"typed through the input method", [&] { TypeThroughInputMethod("5"); }, "ｺﾏﾝﾄﾞ: "},
+      {"key with the drag button held",
+       [&] {
+         Sim().desktop.SetKeyDown(sim::vk::kLeftButton, true);
+         scenario_.PressKey('C');
+         Sim().desktop.SetKeyDown(sim::vk::kLeftButton, false);
+       },
+       "ｺﾏﾝﾄﾞ: c"},
+      // Only the late answer's own posts go: the one before it, answered in time, stays.
+      {"second of two",
+       [&] {
+         tooLate = false;
+         scenario_.TypeKeys("c");
+         TypeThroughInputMethod("1");
+         tooLate = true;
+         TypeThroughInputMethod("2");
+       },
+       "ｺﾏﾝﾄﾞ: c1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cad().Post("^C");
+    tooLate = true;
+    c.press();
+    scenario_.Run(100);
+    EXPECT_EQ(Line(), c.line);
+    EXPECT_FALSE(scenario_.CommandBox().shown);
+  }
+  // A key that passes anyway may still do what it asks for: Shift's release clicks.
+  scenario_.PressKey(sim::vk::kShift);
+  scenario_.Run(1);
+  EXPECT_EQ(Posted().back(), "_REDRAW\0"s);
+}
+
+TEST_F(KeyHandlerTest, AnOptionLetterAnsweredTooLateIsNotTypedAgain) {
+  StartLineAtSecondPoint();
+  Sim().windowHook.SetAnswerTooLate([] { return true; });
+  scenario_.MoveMouse({200, 200});
+  PressThroughInputMethod('U', false);
+  Sim().clock.After(40, [&] { scenario_.MoveMouse({200, 220}); });
+  scenario_.Run(100);
+  EXPECT_EQ(Cad().Typed(), "");
+  EXPECT_EQ(Cad().RunningCommand(), "LINE");
 }
 
 TEST_F(KeyHandlerTest, TwoDotsBecomeACommaAtPointInput) {
@@ -233,6 +356,35 @@ TEST_F(KeyHandlerTest, TheCalculatorVariantRejectsFirstThenTypes) {
   scenario_.Run(1);
   EXPECT_EQ(Posted().back(), ".^M30");
   EXPECT_EQ(Cad().Typed(), "30");
+}
+
+// A key map without its first codes and without the numeric pad: what it does not know matches no
+// key. Read as 0, "VK_0" would make Backspace and Tab the digits 8 and 9, and a key without a scan
+// code the absent numeric-pad 0.
+class UnknownKeysTest : public testing::LinkedScenario {
+ protected:
+  void SetUp() override {
+    std::string rows = testing::kKeyMapRows;
+    rows = rows.substr(rows.find("SC_MINUS"));
+    for (size_t at = rows.find("SC_DIVIDE_NUM"); at < rows.size(); at = rows.find("SC_", at + 1)) {
+      size_t value = rows.find('=', at) + 1;
+      rows.replace(value, rows.find('\r', value) - value, "0|0|");
+    }
+    scenario_.Machine().WriteText(testing::kLocalIni,
+                                  "[System]\r\nTvShowHello=1\r\n[KeyMap]\r\n" + rows);
+    Start("TvUseSurgeKey=1\r\n[Key1]\r\n0=_ZOOM_\r\n8=_QSAVE_\r\n9=_QSAVE_\r\n"
+          "I=_QSAVE_\r\nJ=_QSAVE_\r\n");
+  }
+};
+
+TEST_F(UnknownKeysTest, KeysTheKeyMapDoesNotKnowFireNothing) {
+  EXPECT_TRUE(Sim().ui.Shown().empty()) << "the numeric pad left out is no fault";
+  scenario_.PressKey(sim::vk::kBack);
+  scenario_.PressKey(sim::vk::kTab);
+  Sim().desktop.Input({Sim().cad.View(), 256, 0, 1});  // no scan code: an injected character
+  scenario_.Run(1);
+  EXPECT_EQ(Line(), "ｺﾏﾝﾄﾞ: ");
+  EXPECT_TRUE(static_cast<sim::SimComponent&>(*Program().RemoteBody).PostedCommands().empty());
 }
 
 }  // namespace

@@ -71,6 +71,37 @@ TEST_F(KeyMapTest, AMissingOrMalformedRowStopsTheBuildWithItsMessage) {
   EXPECT_EQ(Map()[10].MatchCode, 0);    // no "VK_A": letters from 0 upward
 }
 
+// A first code missing, not a number or running its row past the last code matches no key at all:
+// read as 0, the letters would take the codes of Backspace, Tab and Enter.
+TEST_F(KeyMapTest, AFirstCodeThatIsMissingOrOutOfRangeMatchesNoKey) {
+  struct Case {
+    const char* zero;  // "VK_0" and "VK_A" alike; nullptr: no row
+    int digitZero;
+    int letterA;
+  };
+  const Case cases[] = {{"48", 48, 48}, {nullptr, 0, 0}, {"", 0, 0},
+                        {"x", 0, 0},    {"0", 0, 0},     {"-8", 0, 0},
+                        {"2147483647", 0, 0}, {"246", 246, 0}, {"247", 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zero ? c.zero : "no row");
+    std::string rows =
+        c.zero ? std::string("VK_0=") + c.zero + "\r\nVK_A=" + c.zero + "\r\n" : "";
+    Build("[KeyMap]\r\n" + rows);
+    for (int digit = 0; digit <= 9; ++digit) {
+      EXPECT_EQ(Map()[digit].MatchCode, c.digitZero == 0 ? 0 : c.digitZero + digit);
+    }
+    for (int letter = 0; letter < 26; ++letter) {
+      EXPECT_EQ(Map()[10 + letter].MatchCode, c.letterA == 0 ? 0 : c.letterA + letter);
+    }
+  }
+}
+
+TEST_F(KeyMapTest, ALearntCodeBeyondOneByteIsMalformed) {
+  Build("[KeyMap]\r\nVK_0=48\r\nVK_A=65\r\nSC_MINUS=12|189|-\r\nSC_CARET=256|222|^\r\n");
+  EXPECT_EQ(sim_->ui.Shown().size(), 1u);
+  EXPECT_FALSE(Map()[37].MatchByName);
+}
+
 class RecordingLearningView : public KeyMapLearningView {
  public:
   std::vector<KeyFrame> frames;
@@ -128,6 +159,39 @@ TEST_F(KeyMapLearningTest, QuittingAtTheNumericPadRecordsItAsAbsentAndTheBuildSu
   learning_.OnClosed();
   EXPECT_EQ(sim_->ui.Shown().size(), 1u);  // only the NumLock advice; the build succeeded
   EXPECT_EQ(Map()[60].MatchCode, 0);
+}
+
+// Only a fresh press of a key that types is an answer; the rest is left to the window (Alt+F4
+// closes it).
+TEST_F(KeyMapLearningTest, RepeatsModifiersAndAltCombinationsAreNoAnswer) {
+  constexpr std::int32_t kRepeat = 1 << 30;
+  constexpr std::int32_t kAlt = 1 << 29;
+  auto pressed = [](int virtualKey) {
+    return sim::KeyLParam(*sim::KeyByVirtualKey(virtualKey), false);
+  };
+  struct Case {
+    const char* name;
+    int virtualKey;
+    std::int32_t lParam;
+  };
+  const Case cases[] = {
+      {"auto-repeat", 0xBD, pressed(0xBD) | kRepeat},
+      {"Shift alone", sim::vk::kShift, pressed(sim::vk::kShift)},
+      {"Ctrl alone", sim::vk::kControl, pressed(sim::vk::kControl)},
+      {"Alt alone", sim::vk::kMenu, pressed(sim::vk::kMenu) | kAlt},
+      {"right Shift", 0xA1, 0x00360001},
+      {"Alt+F4", 0x73, 0x003E0001 | kAlt},
+  };
+  learning_.Open();
+  Press(0xBD);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(learning_.OnKey(c.virtualKey, c.lParam));
+    EXPECT_EQ(learning_.Step(), 1);
+    EXPECT_EQ(Row("SC_CARET"), "");
+  }
+  EXPECT_TRUE(learning_.OnKey(0xDE, pressed(0xDE)));
+  EXPECT_EQ(Row("SC_CARET"), "13|222|^");
 }
 
 TEST_F(KeyMapLearningTest, ThePlusKeyIsTallAndTheLastKeyCloses) {

@@ -118,6 +118,70 @@ TEST_F(ScriptWriterTest, EachPieceBecomesItsLines) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// Text from an entry dialog or a hand-edited table may hold line breaks and characters the
+// script's code page lacks: each is joined to its literal, so the script still compiles and the
+// text arrives as it was typed.
+TEST_F(ScriptWriterTest, CharactersALiteralCannotHoldAreJoinedToIt) {
+  const TranslationCase cases[] = {
+      {"TEXT\r\n$ENTER()",
+       {"If Not Acad.acPostCommand(\"TEXT\" & vbCr & vbLf) Then WScript.Quit",
+        "If Not Acad.acPostEnter() Then WScript.Quit"}},
+      {"$WAIT(\"\na\")",
+       {"If Not Acad.acWaitPrompt(vbLf & \"a|\" & vbLf & \"a|\" & vbLf & \"a|* \" & vbLf & "
+        "\"a\",Idx) Then WScript.Quit",
+        "If Idx=-1 Then WScript.Quit", "Idx=Idx\\4"}},
+      // U+56FE and U+20AC are not in CP932; U+1F600 lies beyond the first plane.
+      {"$CLAYER(\"图\t\x01€😀\")",
+       {"If Not Acad.acSetCLayer(ChrW(22270) & \"\t\" & Chr(1) & ChrW(8364) & ChrW(55357) & "
+        "ChrW(56832)) Then WScript.Quit"}},
+      {"$SENDKEYS(\"\")", {"If Not Acad.acActivate() Then WScript.Quit",
+                            "If Not Acad.vbSendKeys(\"\") Then WScript.Quit"}},
+  };
+  for (const TranslationCase& each : cases) {
+    std::vector<std::string> expected{kConnect};
+    expected.insert(expected.end(), each.lines.begin(), each.lines.end());
+    EXPECT_EQ(Translate(each.command), expected) << each.command;
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+// Every loop of a command has a name of its own, however many there are, and no system variable
+// read by $GETVAR takes a loop's name.
+TEST_F(ScriptWriterTest, LoopsBeyondTheAlphabetGetNamesOfTheirOwn) {
+  std::string command;
+  for (int loop = 0; loop < 28; ++loop) command += "$FOR(1)";
+  command += "$GETVAR(\"loop27\")$GETVAR(\"Z\")";
+  std::optional<std::vector<std::string>> lines = Translate(command);
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_EQ((*lines)[1], "For A=1 To 1");
+  EXPECT_EQ((*lines)[26], "For Z=1 To 1");
+  EXPECT_EQ((*lines)[27], "For Loop27=1 To 1");
+  EXPECT_EQ((*lines)[28], "For Loop28=1 To 1");
+  EXPECT_EQ((*lines)[29], "If Not Acad.acGetVar(\"LOOP27\",SysVar,True) Then WScript.Quit");
+  EXPECT_EQ((*lines)[31], "If Not Acad.acGetVar(\"Z\",SysVar,True) Then WScript.Quit");
+}
+
+TEST_F(ScriptWriterTest, LoopCountsStayWithinWhatAScriptCanRun) {
+  const TranslationCase cases[] = {
+      {"$FOR(32767)", {"For A=1 To 32767"}},
+      {"$FOR(-5)$FOR(0.5)$FOR(1e-300)", {"For A=1 To 0", "For B=1 To 0", "For C=1 To 0"}},
+  };
+  for (const TranslationCase& each : cases) {
+    std::vector<std::string> expected{kConnect};
+    expected.insert(expected.end(), each.lines.begin(), each.lines.end());
+    EXPECT_EQ(Translate(each.command), expected) << each.command;
+  }
+  for (const char* command : {"$FOR(32768)", "$FOR(9e993)", "X$FOR(1e308)X$NEXT()"}) {
+    messages_.clear();
+    EXPECT_EQ(Translate(command), std::nullopt) << command;
+    EXPECT_EQ(messages_,
+              (std::vector<Message>{
+                  {"埋め込みスクリプト $FOR の第1 引数は32767以下の数値でなければいけません。",
+                   "Tolvane"}}))
+        << command;
+  }
+}
+
 TEST_F(ScriptWriterTest, ARejectedArgumentShowsItsMessageAndNothingIsWrittenOrRun) {
   const std::string prefix = "埋め込みスクリプト $";
   const struct {
@@ -162,12 +226,15 @@ TEST_F(ScriptWriterTest, TheEditFlagWritesTheWholeScriptAndOpensItForEditing) {
   EXPECT_EQ(sim_->shell.Requests()[0].verb, "edit");
 }
 
-TEST_F(ScriptWriterTest, AScriptThatCannotBeWrittenIsNotRun) {
+TEST_F(ScriptWriterTest, AScriptThatCannotBeWrittenIsNotRunAndTheUserIsTold) {
   app_.TempFolder = "C:\\Tolvane\\Missing\\";
   RunEmbeddedScript(app_, Parse("LINE $ENTER()"), false, show_);
 
   EXPECT_TRUE(sim_->shell.Requests().empty());
-  EXPECT_TRUE(messages_.empty());
+  const Message told{"「C:\\Tolvane\\Missing\\Embbeded.vbs」に書き込めませんでした。\r\n"
+                     "フォルダーが見つからないか、接続できません。",
+                     kTitle};
+  EXPECT_EQ(messages_, std::vector<Message>{told});
 }
 
 }  // namespace

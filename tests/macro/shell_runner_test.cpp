@@ -33,8 +33,22 @@ TEST_F(ShellRunnerTest, AScriptToEditGoesToTheConfiguredEditor) {
   ConfigureEditor();
   ShellOpenFile(app_, "C:\\Tolvane\\Script.vbs", kShowNormal, "Edit");
   EXPECT_EQ(sim_->shell.Started(),
-            std::vector<std::string>{"C:\\Tolvane\\edit.exe C:\\Tolvane\\Script.vbs"});
+            std::vector<std::string>{"\"C:\\Tolvane\\edit.exe\" \"C:\\Tolvane\\Script.vbs\""});
   EXPECT_TRUE(sim_->shell.Requests().empty());
+}
+
+// On a volume without short names the paths keep their blanks; quoted, each stays one argument.
+TEST_F(ShellRunnerTest, TheEditorsCommandLineQuotesBothPaths) {
+  sim_->files.CreateFolder("C:\\Tolvane\\My Editor");
+  sim_->files.CreateFolder("C:\\Tolvane\\My Scripts");
+  machine_.WriteText("C:\\Tolvane\\My Editor\\edit.exe", "");
+  machine_.WriteText("C:\\Tolvane\\My Scripts\\Draw lines.vbs", "");
+  machine_.WriteText(kLocalIni,
+                     "[Properties]\r\nTvEditorPath=C:\\Tolvane\\My Editor\\edit.exe\r\n");
+  ShellOpenFile(app_, "C:\\Tolvane\\My Scripts\\Draw lines.vbs", kShowNormal, "edit");
+  EXPECT_EQ(sim_->shell.Started(),
+            std::vector<std::string>{"\"C:\\Tolvane\\My Editor\\edit.exe\" "
+                                     "\"C:\\Tolvane\\My Scripts\\Draw lines.vbs\""});
 }
 
 TEST_F(ShellRunnerTest, OtherFilesAndVerbsUseTheShell) {

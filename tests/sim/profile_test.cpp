@@ -29,7 +29,9 @@ TEST_F(SimProfileTest, BehavesAsTheSystemFunctions) {
     files_.Remove(kFile);
     if (c.initial) files_.WriteBytes(kFile, Utf8ToCp932(*c.initial));
     for (const testing::ProfileWrite& write : c.writes) {
-      EXPECT_TRUE(profile_.WriteString(write.section, write.key, write.value, kFile)) << c.name;
+      EXPECT_EQ(profile_.WriteString(write.section, write.key, write.value, kFile),
+                FileError::None)
+          << c.name;
     }
     ProfileRead read = profile_.GetString(c.section, c.key, "", c.size, kFile);
     EXPECT_EQ(read.count, c.expectedCount) << c.name;
@@ -52,8 +54,25 @@ TEST_F(SimProfileTest, AddsAKeyAfterTheSectionsLastLineNotAfterTheBlankOnes) {
 }
 
 TEST_F(SimProfileTest, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
-  EXPECT_FALSE(profile_.WriteString("S", "k", "v", "C:\\NoSuchFolder\\x.ini"));
-  EXPECT_EQ(profile_.GetString("S", "k", "", 1023, "C:\\NoSuchFolder\\x.ini").count, 0);
+  EXPECT_EQ(profile_.WriteString("S", "k", "v", "C:\\NoSuchFolder\\x.ini"),
+            FileError::Unreachable);
+  ProfileRead missing = profile_.GetString("S", "k", "", 1023, "C:\\NoSuchFolder\\x.ini");
+  EXPECT_EQ(missing.count, 0);
+  EXPECT_EQ(missing.fileError, FileError::Unreachable);
+}
+
+// A read that fails for a moment (a network folder that did not answer) must not turn the next
+// write into a new file of one key, as the system's own write would.
+TEST_F(SimProfileTest, AFileThatCannotBeReadIsToldApartAndNeverWritten) {
+  files_.WriteBytes(kFile, "[S]\r\nk=1\r\nj=2\r\n");
+  files_.MakeUnreadable(kFile, FileError::Other);
+  ProfileRead read = profile_.GetString("S", "k", "default", 1023, kFile);
+  EXPECT_EQ(read.text, "default");
+  EXPECT_EQ(read.fileError, FileError::Other);
+  EXPECT_EQ(profile_.WriteString("S", "k", "3", kFile), FileError::Other);
+  files_.ClearTroubles();
+  EXPECT_EQ(files_.ReadBytes(kFile), "[S]\r\nk=1\r\nj=2\r\n");
+  EXPECT_EQ(profile_.GetString("S", "k", "", 1023, kFile).fileError, FileError::None);
 }
 
 }  // namespace

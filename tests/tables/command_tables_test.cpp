@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/sim_fixture.h"
+#include "core/file_troubles.h"
 
 namespace tolvane {
 namespace {
@@ -19,7 +20,9 @@ TEST(CommandTablesTest, RowCommandsRoundTripTheirBarsAndTrailingBlanks) {
 TEST(CommandTablesTest, AShorterListEndsAtItsEmptyKey) {
   testing::SimMachine machine;
   auto sim = machine.Start();
-  Ini ini(sim->profile);
+  std::string title = "Tolvane";
+  FileTroubles troubles(sim->ui, title);
+  Ini ini(sim->profile, troubles);
   ini.SetCommonIniPath(testing::kCommonIni);
   WriteListSection(ini, "ShortCmd", {"A|_ARC_|a", "B|_BREAK_|b", "C|_CIRCLE_|c"});
   WriteListSection(ini, "ShortCmd", {"L|" + EncodeRowCommand("_LINE ") + "|l"});
@@ -33,7 +36,9 @@ TEST(CommandTablesTest, AShorterListEndsAtItsEmptyKey) {
 TEST(CommandTablesTest, AFullListHasNoKeyAfterIt) {
   testing::SimMachine machine;
   auto sim = machine.Start();
-  Ini ini(sim->profile);
+  std::string title = "Tolvane";
+  FileTroubles troubles(sim->ui, title);
+  Ini ini(sim->profile, troubles);
   ini.SetCommonIniPath(testing::kCommonIni);
   WriteListSection(ini, "InCommand", std::vector<std::string>(99, "0|x|X"));
   std::string hundredth;

@@ -180,7 +180,8 @@ TEST_F(KeyEditTest, TheScreenMenuMenuListsThePagesAndTheCommandsOfTheirLines) {
   grid.Cell(2, 1) = {" 線分", "_LINE｜X|0|||0|0", false};
   grid.Cell(4, 1) = {" 図面枠", "_PLINE|1|040101000000.VBS||0|0", false};
   grid.Cell(5, 1) = {" 下書き", "_SKETCH|0|040101000001.VBS||0|0", false};
-  ASSERT_TRUE(SaveGridFile(scenario_.Sim().files, Program().SmenuFilePath, grid));
+  ASSERT_EQ(SaveGridFile(scenario_.Sim().files, Program().SmenuFilePath, grid),
+            FileError::None);
 
   KeyEdit edit = Open(KeyEditMode::PopupEntry, {"線分", "_XLINE", ""});
   Ui().ScriptMenuChoiceAt("PopSub1", 2);
@@ -228,6 +229,27 @@ TEST_F(KeyEditTest, WithoutAScreenMenuFileTheBuiltInPageIsListedEmpty) {
   EXPECT_EQ(edit.Fields().command, "_LINE");
   // The focus is back in the command box although nothing was chosen.
   EXPECT_EQ(view_.focused, std::vector<KeyEditBox>{KeyEditBox::Command});
+}
+
+// The toolbox owns the screen menu's file: reading it for its pages mends a broken page name in
+// memory only, and moves, copies or writes nothing.
+TEST_F(KeyEditTest, TheScreenMenuIsReadForItsPagesWithoutTouchingItsFile) {
+  GridModel grid = ScreenMenu::InitialGrid();
+  grid.Cell(0, 1) = {" 線分", "_LINE|0|||0|0", false};
+  grid.Cell(2, 1) = {" 円", "_CIRCLE|0|||0|0", false};
+  ASSERT_EQ(SaveGridFile(scenario_.Sim().files, Program().SmenuFilePath, grid),
+            FileError::None);
+  const std::string before = *scenario_.Sim().files.ReadBytes(Program().SmenuFilePath);
+
+  KeyEdit edit = Open(KeyEditMode::ShortCommand, {"L", "_LINE", ""});
+  Ui().ScriptMenuChoiceAt("PopSub1", 0);
+  edit.ScriptButton();
+
+  EXPECT_EQ(edit.Fields().command, "_CIRCLE");
+  EXPECT_EQ(scenario_.Sim().files.ReadBytes(Program().SmenuFilePath), before);
+  EXPECT_EQ(scenario_.Sim().files.List(Program().CommonFolder, "Smenu.bin*"),
+            std::vector<std::string>{"Smenu.bin"});
+  EXPECT_TRUE(Ui().Shown().empty());
 }
 
 }  // namespace

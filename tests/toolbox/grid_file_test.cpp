@@ -142,35 +142,103 @@ class GridFileOnDiskTest : public ::testing::Test {
 };
 
 TEST_F(GridFileOnDiskTest, MissingFileGivesTheFallbackAndLeavesNothingBehind) {
-  EXPECT_EQ(LoadGridFile(files_, kLayerFile, Fallback()), Fallback());
+  GridFileLoad load = ReadGridFile(files_, kLayerFile, Fallback());
+  EXPECT_EQ(load.grid, Fallback());
+  EXPECT_EQ(load.state, GridFileState::Missing);
   EXPECT_FALSE(files_.Exists(kLayerFile));
   EXPECT_FALSE(files_.Exists(std::string(kLayerFile) + ".damaged"));
 }
 
 TEST_F(GridFileOnDiskTest, SavedFileLoadsBack) {
-  ASSERT_TRUE(SaveGridFile(files_, kLayerFile, LayerLikeGrid()));
-  EXPECT_EQ(LoadGridFile(files_, kLayerFile, Fallback()), LayerLikeGrid());
+  ASSERT_EQ(SaveGridFile(files_, kLayerFile, LayerLikeGrid()), FileError::None);
+  GridFileLoad load = ReadGridFile(files_, kLayerFile, Fallback());
+  EXPECT_EQ(load.grid, LayerLikeGrid());
+  EXPECT_EQ(load.state, GridFileState::Read);
   EXPECT_TRUE(files_.Exists(kLayerFile)) << "a good file was moved";
-  EXPECT_FALSE(SaveGridFile(files_, "C:\\Missing\\Layer.bin", LayerLikeGrid()));
+  EXPECT_EQ(SaveGridFile(files_, "C:\\Missing\\Layer.bin", LayerLikeGrid()),
+            FileError::Unreachable);
+  // Nor is a palette in a folder that cannot be reached now taken for one never saved.
+  EXPECT_EQ(ReadGridFile(files_, "C:\\Missing\\Layer.bin", Fallback()).state,
+            GridFileState::Unreadable);
+}
+
+// Held by another program: not missing, not damaged, and nothing is moved.
+TEST_F(GridFileOnDiskTest, AFileThatCannotBeReadIsLeftWhereItIs) {
+  ASSERT_EQ(SaveGridFile(files_, kLayerFile, LayerLikeGrid()), FileError::None);
+  sim_->files.MakeUnreadable(kLayerFile, FileError::InUse);
+  GridFileLoad load = ReadGridFile(files_, kLayerFile, Fallback());
+  EXPECT_EQ(load.grid, Fallback());
+  EXPECT_EQ(load.state, GridFileState::Unreadable);
+  EXPECT_EQ(load.error, FileError::InUse);
+  sim_->files.ClearTroubles();
+  EXPECT_EQ(LoadGridBytes(files_.ReadBytes(kLayerFile).value_or("")), LayerLikeGrid());
+  EXPECT_FALSE(files_.Exists(std::string(kLayerFile) + ".damaged"));
 }
 
 TEST_F(GridFileOnDiskTest, DamagedFilesAreKeptAsideUnderFreeNames) {
   const std::string damaged = std::string(kLayerFile) + ".damaged";
   files_.WriteBytes(kLayerFile, "first damage");
-  EXPECT_EQ(LoadGridFile(files_, kLayerFile, Fallback()), Fallback());
+  GridFileLoad load = ReadGridFile(files_, kLayerFile, Fallback());
+  EXPECT_EQ(load.grid, Fallback());
+  EXPECT_EQ(load.state, GridFileState::Damaged);
+  EXPECT_TRUE(files_.Exists(kLayerFile)) << "reading moved the file";
+  KeepOriginalAside(files_, kLayerFile, load.state);
   EXPECT_FALSE(files_.Exists(kLayerFile));
   EXPECT_EQ(files_.ReadBytes(damaged), "first damage");
 
   std::string cut = SaveGridBytes(LayerLikeGrid());
   cut.resize(cut.size() / 2);
   files_.WriteBytes(kLayerFile, cut);
-  EXPECT_EQ(LoadGridFile(files_, kLayerFile, Fallback()), Fallback());
+  load = ReadGridFile(files_, kLayerFile, Fallback());
+  EXPECT_EQ(load.grid, Fallback());
+  KeepOriginalAside(files_, kLayerFile, load.state);
   EXPECT_EQ(files_.ReadBytes(damaged), "first damage") << "an earlier copy was overwritten";
   EXPECT_EQ(files_.ReadBytes(damaged + "2"), cut);
 
-  ASSERT_TRUE(SaveGridFile(files_, kLayerFile, Fallback()));
-  EXPECT_EQ(LoadGridFile(files_, kLayerFile, LayerLikeGrid()), Fallback());
+  ASSERT_EQ(SaveGridFile(files_, kLayerFile, Fallback()), FileError::None);
+  load = ReadGridFile(files_, kLayerFile, LayerLikeGrid());
+  EXPECT_EQ(load.grid, Fallback());
+  KeepOriginalAside(files_, kLayerFile, load.state);
   EXPECT_FALSE(files_.Exists(damaged + "3"));
+}
+
+// A grid whole as bytes but against the palette's rules: what the repair mends is read, and
+// its original is copied aside, staying in place until the mended grid is saved; what the
+// repair cannot mend is damaged.
+TEST_F(GridFileOnDiskTest, ARepairableGridIsMendedAndItsOriginalCopiedAside) {
+  const std::string damaged = std::string(kLayerFile) + ".damaged";
+  auto mendHeaders = [](GridModel& grid) {
+    if (grid.Columns() < 4) return false;
+    for (int column = 3; column < grid.Columns(); ++column) {
+      grid.SetText(0, column, grid.ColumnKey(column));
+    }
+    return true;
+  };
+  GridModel broken = LayerLikeGrid();
+  broken.SetText(0, 3, "A-WALL");
+  const std::string original = SaveGridBytes(broken);
+  files_.WriteBytes(kLayerFile, original);
+
+  GridFileLoad load = ReadGridFile(files_, kLayerFile, Fallback(), mendHeaders);
+  EXPECT_EQ(load.state, GridFileState::Repaired);
+  EXPECT_EQ(load.grid, LayerLikeGrid());
+  EXPECT_FALSE(files_.Exists(damaged));
+  KeepOriginalAside(files_, kLayerFile, load.state);
+  EXPECT_EQ(files_.ReadBytes(kLayerFile), original);
+  EXPECT_EQ(files_.ReadBytes(damaged), original);
+  // The mended grid could not be saved: the next load finds the original kept already.
+  load = ReadGridFile(files_, kLayerFile, Fallback(), mendHeaders);
+  KeepOriginalAside(files_, kLayerFile, load.state);
+  EXPECT_FALSE(files_.Exists(damaged + "2"));
+
+  files_.WriteBytes(kLayerFile, SaveGridBytes(LayerLikeGrid()));
+  load = ReadGridFile(files_, kLayerFile, Fallback(), mendHeaders);
+  EXPECT_EQ(load.state, GridFileState::Read) << "an intact grid needs no repair";
+
+  files_.WriteBytes(kLayerFile, SaveGridBytes(GridModel(17, 2)));
+  load = ReadGridFile(files_, kLayerFile, Fallback(), mendHeaders);
+  EXPECT_EQ(load.state, GridFileState::Damaged);
+  EXPECT_EQ(load.grid, Fallback());
 }
 
 }  // namespace

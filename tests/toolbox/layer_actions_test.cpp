@@ -145,6 +145,25 @@ TEST_F(LayerActionsTest, InsertingAndDeletingRowsShiftTheSlots) {
   EXPECT_EQ(Grid().Data(16, 3), "7|Continuous|0.00|P||");
 }
 
+// While a question is open the mouse may pass over the screen menu, which sets the layer row to 0:
+// the action still works on the slot it was started on, never on the row of group names.
+TEST_F(LayerActionsTest, AnActionThatAsksWorksOnTheSlotItWasStartedOn) {
+  for (const char* tool : {"LineInsert", "LineDelete", "Paste"}) {
+    SCOPED_TRACE(tool);
+    for (int row = 1; row <= 16; ++row) SetSlot(row, "L" + std::to_string(row));
+    Tool("bndPopup", "Copy");
+    Grid().SetRow(5);
+    AnswerNextMessage(1);
+    scenario_.Sim().ui.WhileNextBoxShows([&] { Grid().SetRow(0); });
+    Tool("bndPopup", tool);
+    EXPECT_EQ(Grid().Text(0, 3), "グループ1");
+    EXPECT_NE(Grid().Text(5, 3), "L5");
+  }
+  Grid().SetRow(0);
+  Tool("bndPopup", "Paste");
+  EXPECT_EQ(Grid().Text(0, 3), "グループ1");
+}
+
 TEST_F(LayerActionsTest, GroupNamesDropBarsIgnoreBlanksAndMustBeNew) {
   palette_.InsertGroup(true);  // 新規1, current
   view_.answer = "  壁|面 ";

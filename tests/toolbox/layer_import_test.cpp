@@ -81,6 +81,21 @@ TEST_F(LayerImportTest, TwentyLayersFromSlotTenSpillIntoTheNextGroupAfterOneQues
   EXPECT_TRUE(view_.promptTimer);
 }
 
+// While the CAD lists, the mouse may pass over the screen menu, which sets the layer row to 0.
+TEST_F(LayerImportTest, TheLayersGoWhereTheImportStartedWhateverTheMouseDoesMeanwhile) {
+  AddLayer("壁");
+  Cad().SetCurrentLayer("壁");
+  for (bool all : {true, false}) {
+    SCOPED_TRACE(all);
+    Grid().SetRow(2);
+    SetSlot(2, "");
+    scenario_.Sim().clock.After(1, [&] { Grid().SetRow(0); });
+    all ? import_.ImportAll() : import_.ImportCurrent();
+    EXPECT_EQ(Grid().Text(0, 3), "グループ1");
+    EXPECT_EQ(Grid().Text(2, 3), all ? "0" : "壁");
+  }
+}
+
 TEST_F(LayerImportTest, InTheLastGroupTheRestIsReportedAndLeftOut) {
   for (int n = 1; n <= 9; ++n) AddLayer("L0" + std::to_string(n));
   Grid().SetRow(12);

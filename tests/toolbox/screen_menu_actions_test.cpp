@@ -183,6 +183,24 @@ TEST_F(ScreenMenuActionsTest, LinesShiftOnInsertAndDeleteAndTheFallingLineTakesI
   EXPECT_EQ(Grid().Cell(48, 1), (GridCell{"", kBlankScreenMenuCell, false}));
 }
 
+// While a question is open the mouse may pass over the layer palette, which sets the menu's row
+// to 0: the action still works on the line it was started on, never on the row of page names.
+TEST_F(ScreenMenuActionsTest, AnActionThatAsksWorksOnTheLineItWasStartedOn) {
+  for (const char* tool : {"LineInsert", "LineDelete"}) {
+    SCOPED_TRACE(tool);
+    for (int row = 1; row <= 48; ++row) {
+      SetLine(row, " " + std::to_string(row), {"LINE ", "0", "", "", "0", "0"});
+    }
+    AnswerNextMessage(1);
+    scenario_.Sim().ui.WhileNextBoxShows([&] { Grid().SetRow(0); });
+    Tool("bndPopup", tool, 5);
+    EXPECT_EQ(Grid().Text(0, 1), "メニュー1");
+    EXPECT_EQ(Grid().Text(4, 1), " 4");
+    EXPECT_NE(Grid().Text(5, 1), " 5");
+    EXPECT_EQ(Saved().Text(0, 1), "メニュー1");
+  }
+}
+
 TEST_F(ScreenMenuActionsTest, TheLineMenuEnablesWhatTheLineCanDo) {
   struct Case {
     MenuCellFields line;

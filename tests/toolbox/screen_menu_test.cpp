@@ -4,6 +4,7 @@
 
 #include "common/cad_scenario.h"
 #include "toolbox/grid_file.h"
+#include "toolbox/grouped_grid.h"
 
 namespace tolvane {
 namespace {
@@ -44,18 +45,45 @@ TEST_F(ScreenMenuTest, ADamagedFileGivesOnePageOfEmptyLines) {
 }
 
 TEST_F(ScreenMenuTest, AFileOfAnotherShapeIsKeptAsideAndTheBuiltInMenuShows) {
-  GridModel wrongKey = ScreenMenu::InitialGrid();
-  wrongKey.SetColumnKey(1, "別名");
-  for (const GridModel& grid : {GridModel(17, 4), wrongKey}) {
-    App& app = scenario_.Program();
-    scenario_.Sim().files.Remove(app.SmenuFilePath + ".damaged");
-    ASSERT_TRUE(SaveGridFile(scenario_.Sim().files, app.SmenuFilePath, grid));
-    menu_.Load();
-    EXPECT_EQ(menu_.Grid().Rows(), 49);
-    EXPECT_EQ(menu_.Grid().Columns(), 2);
-    EXPECT_EQ(menu_.CurrentGroup(), "メニュー1");
-    EXPECT_TRUE(scenario_.Sim().files.Exists(app.SmenuFilePath + ".damaged"));
+  App& app = scenario_.Program();
+  ASSERT_EQ(SaveGridFile(scenario_.Sim().files, app.SmenuFilePath, GridModel(17, 4)),
+            FileError::None);
+  menu_.Load();
+  EXPECT_EQ(menu_.Grid().Rows(), 49);
+  EXPECT_EQ(menu_.Grid().Columns(), 2);
+  EXPECT_EQ(menu_.CurrentGroup(), "メニュー1");
+  EXPECT_TRUE(scenario_.Sim().files.Exists(app.SmenuFilePath + ".damaged"));
+}
+
+// A page whose row 0 was written over keeps its lines and its name (from its column key), and
+// the mended menu is what the file holds from now on; the original stays aside.
+TEST_F(ScreenMenuTest, APageWhoseNameWasOverwrittenIsMendedAndEveryLineKept) {
+  App& app = scenario_.Program();
+  GridModel grid = ScreenMenu::InitialGrid();
+  InsertGroupColumn(grid, 2, "寸法", kBlankScreenMenuCell);
+  grid.Cell(1, 1) = {" 線分", "LINE|0|||0|0", false};
+  grid.Cell(48, 2) = {"寸法記入", "|0|||0|1", true};
+  GridModel broken = grid;
+  broken.Cell(0, 2) = {" 円", "CIRCLE|0|||0|0", false};
+  ASSERT_EQ(SaveGridFile(scenario_.Sim().files, app.SmenuFilePath, broken), FileError::None);
+  const std::string original = *scenario_.Sim().files.ReadBytes(app.SmenuFilePath);
+
+  menu_.Load();
+  const GridModel& shown = menu_.Grid();
+  EXPECT_EQ(shown.Text(0, 2), "寸法");
+  for (int row = 1; row < 49; ++row) {
+    for (int column = 1; column < 3; ++column) {
+      EXPECT_EQ(shown.Cell(row, column), grid.Cell(row, column)) << row << ", " << column;
+    }
   }
+  menu_.ChangeGroup("寸法");
+  EXPECT_EQ(menu_.CurrentGroup(), "寸法");
+  EXPECT_EQ(scenario_.Sim().files.ReadBytes(app.SmenuFilePath + ".damaged"), original);
+  std::optional<GridModel> saved =
+      LoadGridBytes(scenario_.Sim().files.ReadBytes(app.SmenuFilePath).value_or(""));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Text(0, 2), "寸法");
+  EXPECT_TRUE(scenario_.Sim().ui.Shown().empty());
 }
 
 TEST_F(ScreenMenuTest, PagesChangeOnlyByNameAndNewPagesAreNumbered) {

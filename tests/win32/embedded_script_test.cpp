@@ -5,7 +5,10 @@
 #include <map>
 #include <set>
 
+#include "base/codepage.h"
 #include "base/text.h"
+#include "batch/batch_file.h"
+#include "batch/batch_script.h"
 #include "macro/script_writer.h"
 #include "platform/remote_body.h"
 #include "tests/win32/fake_component.h"
@@ -24,17 +27,14 @@ struct Call {
 
 // The component as a generated script meets it. Every call answers True unless the member is
 // made to fail; a member's ByRef argument is filled in with the value set for it.
-class ScriptedComponent : public IDispatch {
+// What every object of these tests needs of IDispatch beyond its members. They live on the
+// test's stack.
+class StackDispatch : public IDispatch {
  public:
-  std::map<std::string, ComVariant> filledIn;
-  std::set<std::string> failing;
-  std::vector<Call> calls;
-
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
     *object = iid == IID_IUnknown || iid == IID_IDispatch ? static_cast<IDispatch*>(this) : nullptr;
     return *object ? S_OK : E_NOINTERFACE;
   }
-  // Lives on the test's stack.
   ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -42,6 +42,13 @@ class ScriptedComponent : public IDispatch {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+};
+
+class ScriptedComponent : public StackDispatch {
+ public:
+  std::map<std::string, ComVariant> filledIn;
+  std::set<std::string> failing;
+  std::vector<Call> calls;
 
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
@@ -72,6 +79,26 @@ class ScriptedComponent : public IDispatch {
   std::vector<std::string> names_;
 };
 
+// VBScript's ChrW, which the engine of Wine 8 lacks (it raises "Object doesn't support this
+// action"): one UTF-16 code unit as a String. Scripts are run with a ChrW of their own that asks
+// this object, so that they run here as they do on Windows.
+class CodeUnits : public StackDispatch {
+ public:
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT count, LCID,
+                                          DISPID* ids) override {
+    for (UINT index = 0; index < count; ++index) ids[index] = 1;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS* parameters,
+                                   VARIANT* result, EXCEPINFO*, UINT*) override {
+    if (parameters->cArgs != 1 || !result) return DISP_E_BADPARAMCOUNT;
+    auto unit = static_cast<WCHAR>(ComVariant(parameters->rgvarg[0]).ToInteger());
+    V_VT(result) = VT_BSTR;
+    V_BSTR(result) = SysAllocStringLen(&unit, 1);
+    return S_OK;
+  }
+};
+
 ComVariant DispatchValue(IDispatch& object) {
   VARIANT value;
   V_VT(&value) = VT_DISPATCH;
@@ -80,6 +107,7 @@ ComVariant DispatchValue(IDispatch& object) {
 }
 
 constexpr char kConnectLine[] = "Set Acad = CreateObject(\"Halyard.Body\")";
+constexpr char kChrW[] = "Function ChrW(code)\r\nChrW = CodeUnits.ChrW(code)\r\nEnd Function\r\n";
 
 std::vector<std::string> Translated(const std::string& command) {
   MacroMessage fail = [](const std::string& text, const std::string&) { ADD_FAILURE() << text; };
@@ -89,15 +117,11 @@ std::vector<std::string> Translated(const std::string& command) {
       .value_or(std::vector<std::string>{});
 }
 
-// Runs the command's script with `component` in place of the one it would create. True when the
-// script ran to its end, false when it quit.
-bool RunScript(const std::string& command, ScriptedComponent& component) {
-  std::vector<std::string> lines = Translated(command);
-  if (lines.empty() || lines[0] != kConnectLine) {
-    ADD_FAILURE() << "no script for " << command;
-    return false;
-  }
-  lines[0] = "Set Acad = FakeAcad";
+// Runs script lines as the Script Host runs the file they are written to (in CP932), with
+// `component` as FakeAcad. True when the script ran to its end, false when it quit.
+bool RunLines(const std::vector<std::string>& lines, ScriptedComponent& component) {
+  const std::string stored = std::string(kChrW) + Cp932ToUtf8(Utf8ToCp932(Join(lines, "\r\n")));
+  CodeUnits codeUnits;
   // The Script Host's Quit: an error the script cannot catch ends it where it stands.
   testing::FakeComponent scriptHost;
   scriptHost.raising = {"Quit"};
@@ -106,14 +130,26 @@ bool RunScript(const std::string& command, ScriptedComponent& component) {
   control.Put("Language", ComVariant::Text("VBScript"));
   control.Call("AddObject", {ComVariant::Text("FakeAcad"), DispatchValue(component)});
   control.Call("AddObject", {ComVariant::Text("WScript"), DispatchValue(scriptHost)});
+  control.Call("AddObject", {ComVariant::Text("CodeUnits"), DispatchValue(codeUnits)});
   try {
-    control.Call("AddCode", {ComVariant::Text(Join(lines, "\r\n"))});
+    control.Call("AddCode", {ComVariant::Text(stored)});
     return true;
   } catch (const ComponentError&) {
     // The engine does not pass the raised text on; the call tells that Quit ended the script.
     if (scriptHost.calls != std::vector<testing::RecordedCall>{{"Quit", {}}}) throw;
     return false;
   }
+}
+
+// Runs the command's script with `component` in place of the one it would create.
+bool RunScript(const std::string& command, ScriptedComponent& component) {
+  std::vector<std::string> lines = Translated(command);
+  if (lines.empty() || lines[0] != kConnectLine) {
+    ADD_FAILURE() << "no script for " << command;
+    return false;
+  }
+  lines[0] = "Set Acad = FakeAcad";
+  return RunLines(lines, component);
 }
 
 struct ScriptCase {
@@ -180,6 +216,47 @@ TEST(EmbeddedScript, VariablesAreReadIntoScriptVariablesAndPostedFromThem) {
                                                 {"acPostCommand", {"壁"}},
                                                 {"acGetVar", {"DIMSCALE", "", "True"}},
                                                 {"acPostCommand", {"壁"}}}));
+}
+
+// Text typed with line breaks, or with characters the script's code page lacks, reaches the
+// component as it was typed; the script around it still compiles.
+TEST(EmbeddedScript, AnyTextArrivesWholeThroughTheCodePage) {
+  const std::string text = "TEXT\r\n\"图\"\t€😀\n";
+  ScriptedComponent component;
+  component.filledIn["acWaitPrompt"] = ComVariant::Long(4);
+  EXPECT_TRUE(RunScript(text + "$CASE(\"a\rb|图€\n\",\"1|\n2\")", component));
+
+  const std::string prompts = "a\rb|a\rb|a\rb|* a\rb|图€\n|图€\n|图€\n|* 图€\n";
+  EXPECT_EQ(component.calls, (std::vector<Call>{{"acPostCommand", {text}},
+                                                {"acWaitPrompt", {prompts, ""}},
+                                                {"acPostCommand", {"\n2"}}}));
+}
+
+TEST(EmbeddedScript, AnyNumberOfLoopsRunsAndNoSystemVariableTakesALoopsName) {
+  std::string command;
+  for (int loop = 0; loop < 30; ++loop) command += "$FOR(1)";
+  command += "$GETVAR(\"loop27\")";
+  for (int loop = 0; loop < 30; ++loop) command += "$NEXT()";
+  ScriptedComponent component;
+  component.filledIn["acGetVar"] = ComVariant::Text("v");
+  EXPECT_TRUE(RunScript(command, component));
+
+  EXPECT_EQ(component.calls, (std::vector<Call>{{"acGetVar", {"LOOP27", "", "True"}},
+                                                {"acPostCommand", {"v"}}}));
+}
+
+// A VBScript batch names each drawing inside its own literals; a name with characters the
+// script's code page lacks still names the very file.
+TEST(EmbeddedScript, ABatchScriptNamesEveryDrawingAsItIs) {
+  BatchFile batch = SplitBatchLines(TextLines(
+      "[VBSCRIPT]\nSet Acad = FakeAcad\n[REPEAT]\nAcad.acPostCommand \"_OPEN \"\"$FP\"\" \"\n"));
+  std::vector<std::string> drawings = {"C:\\图面\\a€.dwg", "C:\\図面\\b.dwg"};
+  ScriptedComponent component;
+  EXPECT_TRUE(RunLines(TextLines(ComposeBatchScript(batch, drawings, "")), component));
+
+  EXPECT_EQ(component.calls,
+            (std::vector<Call>{{"acPostCommand", {"_OPEN \"C:\\图面\\a€.dwg\" "}},
+                               {"acPostCommand", {"_OPEN \"C:\\図面\\b.dwg\" "}}}));
 }
 
 TEST(EmbeddedScript, AFalseAnswerEndsTheScript) {

@@ -49,11 +49,11 @@ SAFEARRAY* ListingArray() {
   return array;
 }
 
-void FillIn(VARIANT& argument) {
+void FillIn(VARIANT& argument, const std::string& text) {
   switch (V_VT(&argument)) {
     case VT_BYREF | VT_BSTR:
       SysFreeString(*V_BSTRREF(&argument));
-      *V_BSTRREF(&argument) = Utf8ToBstr(FakeComponent::kOutText);
+      *V_BSTRREF(&argument) = Utf8ToBstr(text);
       break;
     case VT_BYREF | VT_I4:
       *V_I4REF(&argument) = FakeComponent::kOutLong;
@@ -100,9 +100,10 @@ HRESULT FakeComponent::Invoke(DISPID id, REFIID, LCID, WORD kind, DISPPARAMS* pa
   const std::string& member = names_.at(static_cast<size_t>(id) - 1);
   RecordedCall call{member, {}};
   if (kind == DISPATCH_PROPERTYPUT) call.member += "=";
+  std::string outText = outTexts.count(member) ? outTexts.at(member) : kOutText;
   for (UINT index = parameters->cArgs; index-- > 0;) {
     call.arguments.push_back(Describe(parameters->rgvarg[index]));
-    FillIn(parameters->rgvarg[index]);
+    FillIn(parameters->rgvarg[index], outText);
   }
   calls.push_back(call);
   if (raising.count(member)) {

@@ -30,6 +30,8 @@ class FakeComponent : public IDispatch {
 
   // What a member returns; True when not set.
   std::map<std::string, ComVariant> results;
+  // What a member writes into its ByRef Strings; kOutText when not set.
+  std::map<std::string, std::string> outTexts;
   // Members that raise an error ("raised by" and the member's name, source "FakeComponent").
   std::set<std::string> raising;
   // Members that GetIDsOfNames does not know.

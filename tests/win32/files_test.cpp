@@ -1,6 +1,8 @@
 // File operations on the system: whole-file replacement, listing, existence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/codepage.h"
 #include "tests/win32/temp_folder.h"
 #include "win32/win_files.h"
@@ -97,6 +99,96 @@ TEST(WinFiles, JapaneseNamesUnderAJapaneseCodePage) {
   EXPECT_EQ(files.List(subfolder, "*.TXT"), std::vector<std::string>{"線分.TXT"});
   EXPECT_TRUE(files.Remove(subfolder + "線分.TXT"));
   RemoveDirectoryA(Utf8ToCp932(subfolder).c_str());
+}
+
+// Held by another handle without read sharing: not missing, and not written over.
+TEST(WinFiles, AFileHeldWithoutSharingCannotBeReadButIsNotMissing) {
+  TempFolder folder;
+  WinFiles files;
+  std::string path = folder.Path() + "Layer.bin";
+  ASSERT_TRUE(files.WriteBytes(path, "palette"));
+  HANDLE held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+  FileRead read = files.Read(path);
+  EXPECT_FALSE(read.bytes);
+  EXPECT_EQ(read.error, FileError::InUse);
+  EXPECT_EQ(files.Write(path, "built-in"), FileError::InUse);
+  CloseHandle(held);
+
+  EXPECT_EQ(files.ReadBytes(path), "palette");
+  EXPECT_EQ(files.Read(path + "x").error, FileError::Missing);
+  EXPECT_EQ(files.Read(folder.Path() + "missing\\Layer.bin").error, FileError::Unreachable);
+  EXPECT_EQ(files.List(folder.Path(), "*"), std::vector<std::string>{"Layer.bin"});
+}
+
+// Sets the file's access-control list: reading denied to everyone, or none (all allowed).
+bool DenyReading(const std::string& path, bool deny) {
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+  PSID everyone = nullptr;
+  if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone)) {
+    return false;
+  }
+  alignas(ACL) char aclBuffer[256];
+  ACL* acl = reinterpret_cast<ACL*>(aclBuffer);
+  SECURITY_DESCRIPTOR descriptor;
+  bool set = InitializeAcl(acl, sizeof aclBuffer, ACL_REVISION) &&
+             AddAccessDeniedAce(acl, ACL_REVISION, FILE_GENERIC_READ, everyone) &&
+             InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+             SetSecurityDescriptorDacl(&descriptor, TRUE, deny ? acl : nullptr, FALSE) &&
+             SetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, &descriptor);
+  FreeSid(everyone);
+  return set;
+}
+
+// An access-control list that denies reading, where the system enforces one.
+TEST(WinFiles, AFileDeniedToTheUserCannotBeRead) {
+  TempFolder folder;
+  WinFiles files;
+  std::string path = folder.Path() + "Smenu.bin";
+  ASSERT_TRUE(files.WriteBytes(path, "menu"));
+  ASSERT_TRUE(DenyReading(path, true));
+  FileRead read = files.Read(path);
+  ASSERT_TRUE(DenyReading(path, false));
+  if (read.bytes) GTEST_SKIP() << "the system does not enforce the denying list here";
+  EXPECT_EQ(read.error, FileError::AccessDenied);
+}
+
+TEST(WinFiles, AReadOnlyFileIsToldAsSuchAndKept) {
+  TempFolder folder;
+  WinFiles files;
+  std::string path = folder.Path() + "Layer.bin";
+  ASSERT_TRUE(files.WriteBytes(path, "palette"));
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+
+  EXPECT_EQ(files.Write(path, "new"), FileError::ReadOnly);
+
+  EXPECT_EQ(files.ReadBytes(path), "palette");
+  EXPECT_EQ(files.List(folder.Path(), "*"), std::vector<std::string>{"Layer.bin"});
+}
+
+// What an interrupted write left beside its file goes with the next write of that file; names
+// that only look like it stay.
+TEST(WinFiles, AWriteRemovesTheTemporaryFilesOfInterruptedWritesOfItsFile) {
+  TempFolder folder;
+  WinFiles files;
+  const std::vector<std::string> others = {"Layer.bin.tmp", "Layer.bin.tv123.tmp",
+                                           "Smenu.bin.tv0000ABCD.tmp", "tv12AB.tmp"};
+  for (const std::string& name : others) ASSERT_TRUE(files.WriteBytes(folder.Path() + name, ""));
+  for (const char* name : {"Layer.bin.tv0000ABCD.tmp", "layer.BIN.TVdeadbeef.TMP"}) {
+    HANDLE file = CreateFileA((folder.Path() + name).c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+  }
+
+  ASSERT_TRUE(files.WriteBytes(folder.Path() + "Layer.bin", "palette"));
+
+  std::vector<std::string> expected = others;
+  expected.push_back("Layer.bin");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(files.List(folder.Path(), "*"), expected);
 }
 
 }  // namespace

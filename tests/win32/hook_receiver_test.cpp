@@ -20,6 +20,8 @@ TEST(HookReceiver, OnlyAFreshOfferInTheAgreedFormReachesTheCallback) {
       {"fresh offer", hook::kOfferTag, sizeof(hook::HookOffer), 0, true},
       {"offer the CAD gave up on", hook::kOfferTag, sizeof(hook::HookOffer),
        hook::kOfferTimeOutMs + 50, false},
+      {"offer too near its time-out for the answer to get back", hook::kOfferTag,
+       sizeof(hook::HookOffer), hook::kOfferTimeOutMs - 10, false},
       {"other copy-data message", hook::kOfferTag + 1, sizeof(hook::HookOffer), 0, false},
       {"offer of another layout", hook::kOfferTag, sizeof(hook::HookOffer) - 8, 0, false},
   };

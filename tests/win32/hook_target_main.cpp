@@ -39,9 +39,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   windowClass.hInstance = instance;
   windowClass.lpszClassName = L"TolvaneHookTarget";
   RegisterClassExW(&windowClass);
-  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Hook target", WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, 200, 100, nullptr, nullptr, instance,
-                                observer);
+  // Inside a frame titled as an add-on of the CAD, whose keys Tolvane's key handler takes as the
+  // CAD's own.
+  HWND frame = CreateWindowExW(0, L"STATIC", L"Zodav hook target", WS_OVERLAPPEDWINDOW,
+                               CW_USEDEFAULT, CW_USEDEFAULT, 220, 140, nullptr, nullptr, instance,
+                               nullptr);
+  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Hook target", WS_CHILD, 0, 0, 200,
+                                100, frame, nullptr, instance, observer);
   if (!window) return 1;
   PostMessageW(observer, kTargetReady, reinterpret_cast<WPARAM>(window), 0);
   // No TranslateMessage: the target reports exactly the messages posted to it.

@@ -13,6 +13,7 @@
 
 #include "base/codepage.h"
 #include "core/app.h"
+#include "core/startup.h"
 #include "core/tool_click.h"
 #include "tables/popup_menu.h"
 #include "tests/common/fake_command_box.h"
@@ -20,7 +21,9 @@
 #include "tests/win32/screenshot.h"
 #include "tests/win32/temp_folder.h"
 #include "win32/key_edit_window.h"
+#include "win32/main_window.h"
 #include "win32/table_editor_windows.h"
+#include "win32/toolbox_window.h"
 #include "win32/wide_text.h"
 #include "win32/win_host.h"
 #include "win32/win_later_parts.h"
@@ -227,6 +230,72 @@ TEST_F(TableEditorsWindowTest, EachTrayToolOpensItsEditorWithItsCaptionHeaderAnd
   EXPECT_EQ(menu[1].caption, "移動");
   // The command box's list was filled again after the short commands.
   EXPECT_EQ(commandBox_.items.size(), 2u);
+}
+
+// A top-level window of another program's class on this thread.
+HWND MakeForeignWindow() {
+  WNDCLASSW windowClass = {};
+  windowClass.lpfnWndProc = DefWindowProcW;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"NotTolvane.TestWindow";
+  RegisterClassW(&windowClass);
+  return CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                         0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+// While an editor is open, no other window of the program takes input: a click on the toolbox or
+// the command box must not change what the editor writes when it closes. Windows not of the
+// program stay as they are.
+TEST_F(TableEditorsWindowTest, AnOpenEditorIsModalToEveryWindowOfTheProgram) {
+  ToolBoxWindow toolbox(app_);
+  MainWindow commandBox([] {});
+  HWND foreign = MakeForeignWindow();
+  bool toolboxEnabled = true;
+  bool commandBoxEnabled = true;
+  bool foreignEnabled = false;
+  {
+    WhenShown close({{L"Tolvane.frmPopMenu", [&](HWND window) {
+                        toolboxEnabled = IsWindowEnabled(toolbox.Handle()) != FALSE;
+                        commandBoxEnabled = IsWindowEnabled(commandBox.Handle()) != FALSE;
+                        foreignEnabled = IsWindowEnabled(foreign) != FALSE;
+                        PostMessageW(window, WM_CLOSE, 0, 0);
+                      }}});
+    Tool tool;
+    tool.name = "Popup";
+    OnMainToolClick(app_, tool);
+    EXPECT_TRUE(WhenShown::Done());
+  }
+  EXPECT_FALSE(toolboxEnabled);
+  EXPECT_FALSE(commandBoxEnabled);
+  EXPECT_TRUE(foreignEnabled);
+  EXPECT_TRUE(IsWindowEnabled(toolbox.Handle()));
+  EXPECT_TRUE(IsWindowEnabled(commandBox.Handle()));
+  DestroyWindow(foreign);
+}
+
+// The session ends (or the CAD closes under "/Q") while the popup editor is open: the editor ends
+// through its own closing step and its rows reach the file before the program goes.
+TEST_F(TableEditorsWindowTest, TheEndOfTheSessionStoresWhatAnOpenEditorHolds) {
+  MainWindow mainWindow([&] { UnloadMainWindow(app_); });
+  LRESULT mayEnd = FALSE;
+  {
+    WhenShown steps({{L"Tolvane.frmPopMenu", [&](HWND window) {
+                        Command(window, GetDlgCtrlID(Button(window, L"下へ")));
+                        mayEnd = SendMessageW(mainWindow.Handle(), WM_QUERYENDSESSION, 0, 0);
+                        SendMessageW(mainWindow.Handle(), WM_ENDSESSION, TRUE, 0);
+                      }}});
+    Tool tool;
+    tool.name = "Popup";
+    OnMainToolClick(app_, tool);
+    EXPECT_TRUE(WhenShown::Done());
+  }
+  // The program's end was posted; it is not this test's to take.
+  MSG quit;
+  while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  EXPECT_TRUE(mayEnd);
+  EXPECT_EQ(Stored("InCommand", "01"), "1|移動|_MOVE_");
+  EXPECT_EQ(Stored("InCommand", "02"), "0|線分|_LINE_");
 }
 
 TEST_F(TableEditorsWindowTest, EnterEditsTheRowThroughTheEntryDialogAndEscStoresTheTable) {

@@ -335,9 +335,10 @@ TEST_F(ToolBoxWindowTest, TheCommandBoxPostsOnEnterAndEscCancelsInTheCad) {
 }
 
 TEST_F(ToolBoxWindowTest, TheScreenMenuDrawsTheCurrentPageWithHeadingsInBold) {
-  ASSERT_TRUE(SaveGridFile(windows_.files, app_.SmenuFilePath,
-                           ScreenMenuOf({{"作図", "|0|||0|1", true},
-                                         {" 線分", "LINE|0|||0|0", false}})));
+  ASSERT_EQ(SaveGridFile(windows_.files, app_.SmenuFilePath,
+                         ScreenMenuOf({{"作図", "|0|||0|1", true},
+                                       {" 線分", "LINE|0|||0|0", false}})),
+            FileError::None);
   later_.ShowToolBox(app_);
   HWND grid = Child(L"Tolvane.flxSmenu");
   int rowHeight = RowHeight();
@@ -363,7 +364,8 @@ TEST_F(ToolBoxWindowTest, TheScreenMenuDrawsTheCurrentPageWithHeadingsInBold) {
 }
 
 TEST_F(ToolBoxWindowTest, TheWidestMenuLineOfAnyPageWidensTheWindowUpToHalfTheWorkArea) {
-  ASSERT_TRUE(SaveGridFile(windows_.files, app_.SmenuFilePath, ScreenMenuOf({})));
+  ASSERT_EQ(SaveGridFile(windows_.files, app_.SmenuFilePath, ScreenMenuOf({})),
+            FileError::None);
   later_.ShowToolBox(app_);
   ToolBoxWindow& window = *later_.ToolBox();
   GridModel& menu = window.Menu().Grid();
@@ -437,12 +439,13 @@ TEST_F(ToolBoxWindowTest, EveryGroupOfManyIsReachedThroughItsTabsAndComesIntoVie
   // More pages than the screen menu's taller strip shows on a screen 1024 pixels high.
   constexpr int kLayerGroups = 20;
   constexpr int kMenuPages = 40;
-  ASSERT_TRUE(SaveGridFile(
-      windows_.files, app_.LayerFilePath,
-      WithGroups(LayerPalette::InitialGrid(), kLayerGroups, "グループ", kBlankLayerEntry)));
+  GridModel layers =
+      WithGroups(LayerPalette::InitialGrid(), kLayerGroups, "グループ", kBlankLayerEntry);
+  ASSERT_EQ(SaveGridFile(windows_.files, app_.LayerFilePath, layers), FileError::None);
   // The first page's first line jumps to the last page.
-  ASSERT_TRUE(SaveGridFile(windows_.files, app_.SmenuFilePath,
-                           ScreenMenuOf({{" 最後へ", "|0||メニュー40|0|0", false}}, kMenuPages)));
+  ASSERT_EQ(SaveGridFile(windows_.files, app_.SmenuFilePath,
+                         ScreenMenuOf({{" 最後へ", "|0||メニュー40|0|0", false}}, kMenuPages)),
+            FileError::None);
   windows_.ui.SetMenuOwner(cad_);
   later_.ShowToolBox(app_);
   ToolBoxWindow& window = *later_.ToolBox();

@@ -2,6 +2,7 @@
 // callback answers is what that thread gets, and a busy or vanished Tolvane never holds it up.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -11,10 +12,13 @@
 
 #include "tests/win32/hook_target_process.h"
 #include "tests/win32/message_pump.h"
+#include "tests/win32/temp_folder.h"
 #include "win32/hook/hook_protocol.h"
+#include "win32/hook_library.h"
 #include "win32/hook_receiver.h"
 #include "win32/win_cad_window_watch.h"
 #include "win32/win_handle.h"
+#include "win32/win_process.h"
 #include "win32/win_window_hook.h"
 
 namespace tolvane {
@@ -201,6 +205,50 @@ TEST(WinWindowHook, RefusesANonThreadRatherThanHookingTheDesktop) {
     WinWindowHook hook;
     EXPECT_ANY_THROW(hook.SwitchOn(threadId, [](HookMessage&) {}));
   }
+}
+
+// A handler that runs past the time-out (a slow calculator or component) can tell that the target
+// has taken the message as it was, and its answer counts for nothing.
+TEST_F(WinWindowHookTest, AHandlerPastTheTimeOutLearnsItsAnswerCameTooLate) {
+  struct Case {
+    DWORD takes;
+    bool awaited;
+  };
+  for (const Case& c : {Case{20, true}, Case{hook::kOfferTimeOutMs + 150, false}}) {
+    SCOPED_TRACE(c.takes);
+    std::optional<bool> awaited;
+    hook_.SwitchOn(target_.ThreadId(), [&](HookMessage& message) {
+      if (message.wParam != 'A') return;
+      Sleep(c.takes);
+      awaited = hook_.OfferAwaited();
+      Swallow(message);
+    });
+    target_.ForgetArrivals();
+    target_.Post(WM_KEYDOWN, 'A');
+    PostMarkerAndWait();
+
+    EXPECT_EQ(awaited, c.awaited);
+    EXPECT_EQ(target_.ArrivalOf(WM_KEYDOWN, 'A').has_value(), !c.awaited);
+  }
+}
+
+TEST(HookLibrary, SaysWhereTheLibraryBelongsWhenItIsMissingOrNoLibrary) {
+  testing::TempFolder folder;
+  std::string expected = folder.Path() + "TolvaneHook.dll";
+  for (bool present : {false, true}) {
+    SCOPED_TRACE(present ? "a file that is no library" : "missing");
+    if (present) std::ofstream(expected) << "not a library";
+    HookLibrary library(folder.Path());
+    try {
+      library.Load();
+      ADD_FAILURE() << "loaded";
+    } catch (const HookLibraryError& error) {
+      EXPECT_EQ(error.Path(), expected);
+      EXPECT_EQ(error.Found(), present);
+    }
+    EXPECT_FALSE(library.Loaded());
+  }
+  EXPECT_EQ(HookLibrary().Path(), WinProcess().ExecutableFolder() + "TolvaneHook.dll");
 }
 
 TEST(WinCadWindowWatch, ReportsTheWatchedWindowsDestructionUntilToldToStop) {

@@ -32,6 +32,11 @@ inline constexpr UINT kWatchedWindowDestroyed = WM_APP + 1;
 // no more than this per message.
 inline constexpr std::uint32_t kOfferTimeOutMs = 250;
 
+// An answer counts only while its offer is younger than this. The tick count is coarse (10 to
+// 16 ms) and the answer still has to travel back, so the receiver stays clear of the time-out:
+// in doubt the message passes and nothing is done instead, rather than both.
+inline constexpr std::uint32_t kLatestAnswerAgeMs = kOfferTimeOutMs - 50;
+
 // Tells an offer from any other copy-data message ("TvHk").
 inline constexpr std::uintptr_t kOfferTag = 0x5476486B;
 
