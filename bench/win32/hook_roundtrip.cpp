@@ -2,11 +2,11 @@
 // hook_target.exe (the CAD's stand-in) until its window has handled it, without the hook and with
 // it (each key offered to this process and answered "pass"). Run under Wine on purpose; see
 // bench/README.md.
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
+#include "bench/win32/delay_summary.h"
 #include "tests/win32/hook_target_process.h"
 #include "win32/win_window_hook.h"
 
@@ -15,19 +15,6 @@ namespace {
 
 constexpr int kWarmUpKeys = 50;
 constexpr int kTimedKeys = 2000;
-
-struct Summary {
-  double median;
-  double p99;
-};
-
-Summary Summarise(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  auto at = [&](double fraction) {
-    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
-  };
-  return {at(0.5), at(0.99)};
-}
 
 // Milliseconds per key; the keys alternate so no two neighbours look alike.
 std::vector<double> TimeKeys(test::HookTargetProcess& target, int count) {
@@ -42,17 +29,17 @@ std::vector<double> TimeKeys(test::HookTargetProcess& target, int count) {
   return samples;
 }
 
-Summary Measure(test::HookTargetProcess& target) {
+bench::DelaySummary Measure(test::HookTargetProcess& target) {
   TimeKeys(target, kWarmUpKeys);
-  return Summarise(TimeKeys(target, kTimedKeys));
+  return bench::Summarise(TimeKeys(target, kTimedKeys));
 }
 
 int Run() {
   test::HookTargetProcess target;
-  Summary bare = Measure(target);
+  bench::DelaySummary bare = Measure(target);
   WinWindowHook hook;
   hook.SwitchOn(target.ThreadId(), [](HookMessage&) {});
-  Summary hooked = Measure(target);
+  bench::DelaySummary hooked = Measure(target);
   hook.SwitchOff();
 
   std::printf("Key posted until handled, %d keys each (ms)\n", kTimedKeys);

@@ -4,7 +4,8 @@
 TOLVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="$TOLVANE_ROOT/build"
 NATIVE_BUILD="$BUILD_DIR/native"
-WINDOWS_BUILD="$BUILD_DIR/windows"
+# Another Windows build or Wine prefix, when these variables name one.
+WINDOWS_BUILD="${TOLVANE_WINDOWS_BUILD:-$BUILD_DIR/windows}"
 WINDOWS_BIN="$WINDOWS_BUILD/src/win32"
 
 # Installs the Debian packages of the list that are not installed yet.
@@ -35,7 +36,7 @@ build_windows() {
 
 # Wine in a prefix of our own below build/, quiet, without the Mono and Gecko prompts.
 use_wine_prefix() {
-  export WINEPREFIX="$BUILD_DIR/wineprefix"
+  export WINEPREFIX="${TOLVANE_WINEPREFIX:-$BUILD_DIR/wineprefix}"
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEARCH=win64

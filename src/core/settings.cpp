@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/ini.h"
 #include "core/setting_ranges.h"
+#include "input/hook_dispatch.h"
 #include "tables/command_tables.h"
 
 namespace tolvane {
@@ -89,6 +90,7 @@ void LoadSettings(App& app) {
   app.settings = ReadSettings(app.ini, app.LocalIniPath);
   app.surgeKeys = LoadSurgeKeys(app.ini);
   app.shortCommands = LoadShortCommands(app.ini);
+  UpdateHookInterest(app);
 }
 
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 #include "core/startup.h"
 #include "core/version.h"
 #include "input/command_box.h"
+#include "input/hook_dispatch.h"
 #include "macro/run_command.h"
 #include "macro/shell_runner.h"
 #include "tables/popup_menu.h"
@@ -71,8 +72,15 @@ Then ToggleOptionWatch(App& app) {
 // however the dialog ends, a failure included.
 class DialogScope {
  public:
-  explicit DialogScope(App& app) : app_(app) { app_.DialogBusy = true; }
-  ~DialogScope() { app_.DialogBusy = false; }
+  // The hook offers nothing meanwhile, and afterwards what the settings taken then ask for.
+  explicit DialogScope(App& app) : app_(app) {
+    app_.DialogBusy = true;
+    UpdateHookInterest(app_);
+  }
+  ~DialogScope() {
+    app_.DialogBusy = false;
+    UpdateHookInterest(app_);
+  }
   DialogScope(const DialogScope&) = delete;
   DialogScope& operator=(const DialogScope&) = delete;
 

@@ -8,6 +8,7 @@
 #include "core/app.h"
 #include "core/guard.h"
 #include "core/setting_ranges.h"
+#include "input/hook_dispatch.h"
 #include "tables/key_edit_menus.h"
 
 namespace tolvane {
@@ -163,6 +164,7 @@ bool Properties::Ok() {
     return false;
   }
   app_.settings = *taken;
+  UpdateHookInterest(app_);
   WriteProperties(app_);
   ui.SetBusyPointer(false);
   return true;

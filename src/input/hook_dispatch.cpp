@@ -4,6 +4,7 @@
 
 #include "cadlink/posting.h"
 #include "core/app.h"
+#include "core/settings.h"
 #include "input/key_handler.h"
 #include "input/mouse_handler.h"
 
@@ -16,6 +17,9 @@ constexpr int kShift = 16;
 constexpr int kControl = 17;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
+
+// The hook tells the program's own keys by the bit its posts carry.
+static_assert(kOwnKeyBit == kPassUntouchedBit);
 
 void Dispatch(App& app, HookMessage& message) {
   if (message.message == kKeyDown || message.message == kKeyUp) {
@@ -47,6 +51,7 @@ void OnHookMessage(App& app, HookMessage& message) {
   } catch (...) {
     offers.answering = outer;
     Withdraw(app, offer, message, offered);
+    UpdateHookInterest(app);
     throw;
   }
   offers.answering = outer;
@@ -54,6 +59,53 @@ void OnHookMessage(App& app, HookMessage& message) {
   // asked for instead would come on top of it. One let pass may go with what it asked for.
   bool replaced = message.message != offered.message || message.wParam != offered.wParam;
   if (replaced && !app.host.windowHook.OfferAwaited()) Withdraw(app, offer, message, offered);
+  // Before the answer goes back: the CAD's next message already meets what this one started.
+  UpdateHookInterest(app);
+}
+
+std::uint32_t HookInterest(const Settings& settings, const KeyTracking& keys,
+                           const DragTracking& drag, bool dialogBusy) {
+  if (dialogBusy) return 0;
+  bool keyClick = settings.TvUseKeyClick == 1;
+  bool explicitOrtho = settings.TvUseExplicitOrtho != 0;
+  bool dragGesture = settings.TvUseDragGesture != 0;
+  bool shake = settings.TvUseMouseGesture != 0;
+  // Every key-down, whatever the settings: the ".." shortcut and the keys held back behind posts
+  // need them. The double click's replay and the program's own clicks pass through the handler.
+  std::uint32_t interest = kOfferKeyDowns | kOfferClickReplays;
+  // A key click is timed up to its key's release; any release ends Ctrl's hold for ortho.
+  if (keyClick || explicitOrtho) interest |= kOfferKeyUps;
+  // The drag button starts a drag and holds a shake back; the other button opens the popup menu.
+  if (dragGesture || shake || settings.TvUsePopupMenu != 0) interest |= kOfferButtons;
+  // Moves: a shake at any time, ortho while Ctrl is held for it, a drag until it has fired.
+  if (shake || (explicitOrtho && keys.CtrlOrthoActive) ||
+      (dragGesture && drag.DragButtonDown && !drag.DragFired)) {
+    interest |= kOfferMouseMoves;
+  }
+  return interest;
+}
+
+void UpdateHookInterest(App& app) {
+  auto current = [&app] {
+    return HookInterest(app.settings, app.keys, app.drag, app.DialogBusy);
+  };
+  std::uint32_t interest = current();
+  std::uint32_t& told = app.offers.interest;
+  if (interest == told) return;
+  // Releases and presses that went unoffered meanwhile are not known: a key or button that was
+  // held then is taken as let go, as if nothing had been pressed.
+  std::uint32_t gained = interest & ~told;
+  if (gained & kOfferKeyUps) {
+    app.keys.LastKeyDownVk = 0;
+    app.keys.CtrlOrthoActive = false;
+  }
+  if (gained & kOfferButtons) {
+    app.drag.DragButtonDown = false;
+    app.drag.DragFired = false;
+  }
+  interest = current();
+  app.host.windowHook.SetInterest(interest);
+  told = interest;
 }
 
 bool IsDrawingView(App& app, WindowHandle window) {

@@ -1,10 +1,12 @@
 // What the hook callback remembers between the CAD's messages: key clicks and explicit ortho,
-// the offers answered, drags with the drag button held, and mouse shakes.
+// the offers answered and what the hook offers, drags with the drag button held, and mouse
+// shakes.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "platform/hook_interest.h"
 #include "platform/types.h"
 
 namespace tolvane {
@@ -26,6 +28,8 @@ struct OfferTracking {
   std::uint32_t popupBy = 0;
   std::uint32_t optionWaitBy = 0;
   std::uint32_t zoomBy = 0;
+  // What the hook was last told to offer (kOfferAll until told).
+  std::uint32_t interest = kOfferAll;
 };
 
 struct DragTracking {

@@ -96,10 +96,10 @@ bool FireSurgeKey(App& app, HookMessage& message, const Key& key, int state,
     return true;
   }
   if (key.imeBypass) {
-    // Typed at once, it would come on top of the key the CAD has taken already.
-    if (!app.host.windowHook.OfferAwaited()) return true;
+    // Typed once the hook has its answer, before the option wait begins; an answer that comes
+    // too late withdraws both, the CAD having taken the key as it was.
     message.message = 0;
-    TypeText(app, key.character);
+    PostText(app, key.character);
   }
   StartOptionWait(app);
   return true;

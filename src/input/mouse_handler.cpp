@@ -4,7 +4,6 @@
 #include "core/app.h"
 #include "input/direction.h"
 #include "input/hook_dispatch.h"
-#include "macro/run_command.h"
 #include "tables/popup_timer.h"
 
 namespace tolvane {
@@ -79,9 +78,11 @@ void DragStep(App& app, HookMessage& message, Point cursor) {
       message.message = 0;
       StartZoomWindow(app, message.window, drag.DragDownLParam);
       break;
-    case 4: RunCommand(app, settings.TvActDragLeftDown, false); break;
-    case 8: RunCommand(app, settings.TvActDragRightUp, false); break;
-    default: RunCommand(app, settings.TvActDragLeftUp, false); break;
+    // Run once the hook has its answer, as every command is: a script or a slow component would
+    // otherwise hold the CAD's thread.
+    case 4: PostCommand(app, settings.TvActDragLeftDown); break;
+    case 8: PostCommand(app, settings.TvActDragRightUp); break;
+    default: PostCommand(app, settings.TvActDragLeftUp); break;
   }
 }
 
@@ -127,7 +128,7 @@ void ShakeStep(App& app, Point cursor) {
   if (IsShake(shake, 3, 7)) command = &app.settings.TvActMouseShakeVertical;
   if (!command) return;
   shake.ShakeFiredTime = app.host.desktop.TickCount();
-  RunCommand(app, *command, false);
+  PostCommand(app, *command);
   shake.ShakeCount = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/hook_interest.h"
 #include "platform/types.h"
 
 namespace tolvane {
@@ -38,11 +39,16 @@ class HookLibraryError : public std::runtime_error {
 class WindowHook {
  public:
   virtual ~WindowHook() = default;
-  // Offers every keyboard and mouse message of `threadId` to `onMessage`; replaces an earlier hook.
-  // Throws HookLibraryError when the hook's library cannot be used.
+  // Offers the keyboard and mouse messages of `threadId` that the interest asks for to
+  // `onMessage`; replaces an earlier hook. Throws HookLibraryError when the hook's library cannot
+  // be used. A busy, hung or vanished program costs the thread at most one wait for an answer: the
+  // messages pass unoffered until the program answers again.
   virtual void SwitchOn(std::uint32_t threadId, std::function<void(HookMessage&)> onMessage) = 0;
   // Tolerates a hook that is off already or that the system removed.
   virtual void SwitchOff() = 0;
+  // Which messages are offered (kOffer… of platform/hook_interest.h; kOfferAll until told):
+  // effective at once, and kept for every later SwitchOn.
+  virtual void SetInterest(std::uint32_t interest) = 0;
   // Asked while the callback runs: false once the hooked thread has stopped waiting for the answer
   // and passed the message on as it was, so that acting on it would give the thread both the
   // message and its replacement.

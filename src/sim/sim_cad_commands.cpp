@@ -37,6 +37,15 @@ std::optional<CadCommand> FindCadCommand(const std::string& name) {
   return std::nullopt;
 }
 
+std::string CommandOfAlias(const std::string& name) {
+  static const std::map<std::string, std::string> kAliases = {
+      {"L", "LINE"}, {"C", "CIRCLE"},  {"E", "ERASE"},       {"Z", "ZOOM"},
+      {"P", "PAN"},  {"RO", "ROTATE"}, {"DLI", "DIMLINEAR"}, {"-LA", "-LAYER"},
+  };
+  auto found = kAliases.find(name);
+  return found == kAliases.end() ? name : found->second;
+}
+
 CadTask Nothing(CadEngine&) { co_return; }
 
 }  // namespace tolvane::sim

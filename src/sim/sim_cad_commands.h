@@ -19,6 +19,9 @@ struct CadCommand {
 
 // The command of that name (upper case, as typed: "LINE", "-LAYER", "PICKFIRST").
 std::optional<CadCommand> FindCadCommand(const std::string& name);
+// The command an alias stands for, as the CAD's standard aliases have it ("L" is "LINE"); any
+// other name as it is.
+std::string CommandOfAlias(const std::string& name);
 
 inline constexpr char kSelectObjectsPrompt[] = "オブジェクトを選択:";
 inline constexpr char kInvalidKeyword[] = "無効なオプション キーワードです。";

@@ -161,7 +161,7 @@ void CadEngine::RunCommandLine(std::string text) {
 }
 
 void CadEngine::StartCommand(const std::string& text, bool transparent) {
-  std::string name = CommandName(text);
+  std::string name = CommandOfAlias(CommandName(text));
   std::optional<CadCommand> command = FindCadCommand(name);
   if (!command) {
     Message("不明なコマンド \"" + name + "\"。F1 キーを押してヘルプを参照してください。");

@@ -54,6 +54,7 @@ void SimComponent::Raise(const std::string& member, const std::string& descripti
 
 bool SimComponent::Enter(const std::string& member) {
   world_.clock.Spend(kCallTime);
+  ++calls_[member];
   std::optional<Failure> failure = world_.failures.Take(member);
   if (!failure) return true;
   if (*failure == Failure::Raise) Raise(member, member + " に失敗しました。");

@@ -92,6 +92,11 @@ class SimComponent : public RemoteBody {
   const std::vector<std::string>& PostedCommands() const { return postedCommands_; }
   const std::vector<std::string>& SentKeys() const { return sentKeys_; }
   std::int16_t WindowState() const { return windowState_; }
+  // How often `member` has been called on this instance: each call is a trip to the CAD.
+  int Calls(const std::string& member) const {
+    auto found = calls_.find(member);
+    return found == calls_.end() ? 0 : found->second;
+  }
 
  private:
   // Takes the call's time and its planned failure. False: the call answers False. A raised
@@ -113,6 +118,7 @@ class SimComponent : public RemoteBody {
   std::int16_t windowState_ = 1;
   std::vector<std::string> postedCommands_;
   std::vector<std::string> sentKeys_;
+  std::map<std::string, int> calls_;
   std::string errorDescription_;
   std::string errorSource_;
   std::string errorDetail_;

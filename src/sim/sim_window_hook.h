@@ -12,6 +12,8 @@ class SimWindowHook : public WindowHook {
   void SwitchOn(std::uint32_t threadId, std::function<void(HookMessage&)> onMessage) override {
     if (!missingLibrary_.empty()) throw HookLibraryError(missingLibrary_, false);
     desktop_.SetThreadHook(threadId, [this, onMessage](HookMessage& message) {
+      // As the hook library decides: what the program has no use for passes unoffered.
+      if (!Offered(interest_, message.message, message.wParam, message.lParam)) return;
       HookMessage offered = message;
       onMessage(message);
       // The thread gave up waiting meanwhile: it took the message as it was, whatever the answer.
@@ -20,6 +22,8 @@ class SimWindowHook : public WindowHook {
   }
   void SwitchOff() override { desktop_.ClearThreadHook(); }
   bool OfferAwaited() const override { return !answerTooLate_ || !answerTooLate_(); }
+  void SetInterest(std::uint32_t interest) override { interest_ = interest; }
+  std::uint32_t Interest() const { return interest_; }
 
   // The hook library is not at `path`: switching on fails; empty: it is there.
   void SetLibraryMissing(std::string path) { missingLibrary_ = std::move(path); }
@@ -30,6 +34,7 @@ class SimWindowHook : public WindowHook {
   SimDesktop& desktop_;
   std::string missingLibrary_;
   std::function<bool()> answerTooLate_;
+  std::uint32_t interest_ = kOfferAll;
 };
 
 class SimCadWindowWatch : public CadWindowWatch {

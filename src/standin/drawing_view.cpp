@@ -26,6 +26,7 @@ LRESULT DrawingView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // once: as the character TranslateMessage makes of its WM_KEYDOWN, or as a WM_CHAR posted
     // directly. A key down that a hook swallowed makes no character.
     case WM_CHAR:
+      events_.characterTaken(static_cast<wchar_t>(wParam));
       TakeCharacter(static_cast<wchar_t>(wParam));
       events_.changed();
       return 0;

@@ -15,6 +15,7 @@ class DrawingView : public MessageWindow {
  public:
   struct Events {
     std::function<void()> changed;  // after every input the CAD took
+    std::function<void(wchar_t)> characterTaken;  // as each character arrives
     std::function<void()> toggleTextWindow;
   };
 

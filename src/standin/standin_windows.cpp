@@ -7,10 +7,12 @@
 namespace tolvane::standin {
 
 CadWindows::CadWindows(sim::SimCad& cad, int showCommand)
-    : commandLine_(main_.Handle(), cad),
+    : cad_(cad),
+      commandLine_(main_.Handle(), cad),
       drawingFrame_(CreateDrawingFrame(main_.MdiClient(), kDrawingName)),
       view_(drawingFrame_, cad,
-            {[this] { Refresh(); }, [this] { textWindow_.ToggleShown(); }}),
+            {[this] { Refresh(); }, [this](wchar_t unit) { arrivals_.CharacterTaken(unit); },
+             [this] { textWindow_.ToggleShown(); }}),
       textWindow_(main_.Handle(), cad),
       server_(cad, *this) {
   FitViewToFrame(drawingFrame_);
@@ -48,6 +50,7 @@ void CadWindows::Maximise() { ShowWindow(main_.Handle(), SW_MAXIMIZE); }
 void CadWindows::NextDrawing() { SendMessageW(main_.MdiClient(), WM_MDINEXT, 0, 0); }
 
 void CadWindows::Refresh() {
+  arrivals_.LineShown(cad_.Prompt());
   InvalidateRect(view_.Handle(), nullptr, FALSE);
   InvalidateRect(commandLine_.Handle(), nullptr, FALSE);
   textWindow_.Refresh();

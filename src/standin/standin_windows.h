@@ -1,10 +1,12 @@
 // The stand-in CAD's windows over one simulated CAD: the main window with the MDI client, the
 // maximised drawing with its view (view → drawing → MDI client → main window, as the CAD's
 // drawing views sit), the command-line area and the text window; and the request server on the
-// main window. Everything is redrawn after each input and each request.
+// main window. Everything is redrawn after each input and each request, and arrivals are reported
+// to an observer when one is named.
 #pragma once
 
 #include "sim/sim_cad.h"
+#include "standin/arrival_report.h"
 #include "standin/cad_main_window.h"
 #include "standin/command_line_area.h"
 #include "standin/drawing_view.h"
@@ -28,6 +30,8 @@ class CadWindows : private CadWindowControl {
   void Maximise() override;
   void NextDrawing() override;
 
+  const sim::SimCad& cad_;
+  ArrivalReport arrivals_;
   CadMainWindow main_;
   CommandLineArea commandLine_;
   HWND drawingFrame_;

@@ -41,6 +41,9 @@ void HookLibrary::Load() {
     callWndProc_ = LibraryEntry<HOOKPROC>(module, hook::kCallWndProcName, path_);
     setReceiver_ = LibraryEntry<void (*)(HWND)>(module, hook::kSetReceiverName, path_);
     setWatch_ = LibraryEntry<void (*)(HWND, HWND)>(module, hook::kSetWatchName, path_);
+    beat_ = LibraryEntry<void (*)()>(module, hook::kBeatName, path_);
+    setInterest_ = LibraryEntry<void (*)(DWORD)>(module, hook::kSetInterestName, path_);
+    offersMade_ = LibraryEntry<DWORD (*)()>(module, hook::kOffersMadeName, path_);
   } catch (const std::exception&) {
     FreeLibrary(module);
     throw;

@@ -1,6 +1,7 @@
 // TolvaneHook.dll as this process uses it: loaded from beside the executable, with its entries.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "win32/windows_api.h"
@@ -28,6 +29,13 @@ class HookLibrary {
   // The windows the copies inside the CAD report to; nullptr stops them.
   void SetReceiver(HWND receiver) const { setReceiver_(receiver); }
   void SetWatch(HWND watched, HWND watcher) const { setWatch_(watched, watcher); }
+  // Stamps the heartbeat: this thread runs and answers (see hook_protocol.h). SetReceiver stamps
+  // it too, and clears it with the receiver.
+  void Beat() const { beat_(); }
+  // Which messages the copies inside the CAD offer (kOffer… of platform/hook_interest.h).
+  void SetInterest(std::uint32_t interest) const { setInterest_(interest); }
+  // How many offers the copies inside the CAD have made so far, answered or not.
+  std::uint32_t OffersMade() const { return offersMade_(); }
 
  private:
   std::string path_;
@@ -36,6 +44,9 @@ class HookLibrary {
   HOOKPROC callWndProc_ = nullptr;
   void (*setReceiver_)(HWND) = nullptr;
   void (*setWatch_)(HWND, HWND) = nullptr;
+  void (*beat_)() = nullptr;
+  void (*setInterest_)(DWORD) = nullptr;
+  DWORD (*offersMade_)() = nullptr;
 };
 
 }  // namespace tolvane

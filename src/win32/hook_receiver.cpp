@@ -7,6 +7,11 @@
 #include "win32/hook/hook_protocol.h"
 
 namespace tolvane {
+namespace {
+
+constexpr UINT_PTR kHeartbeatTimer = 1;
+
+}  // namespace
 
 HookReceiver::HookReceiver() {
   Create(kHookReceiverClass, L"", 0, 0, 0, 0, HWND_MESSAGE);
@@ -18,7 +23,20 @@ void HookReceiver::SetCallback(std::function<void(HookMessage&)> onMessage) {
   onMessage_ = std::move(onMessage);
 }
 
+void HookReceiver::SetHeartbeat(std::function<void()> beat) {
+  beat_ = std::move(beat);
+  if (beat_) {
+    SetTimer(Handle(), kHeartbeatTimer, hook::kHeartbeatIntervalMs, nullptr);
+  } else {
+    KillTimer(Handle(), kHeartbeatTimer);
+  }
+}
+
 LRESULT HookReceiver::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER && wParam == kHeartbeatTimer) {
+    if (beat_) beat_();
+    return 0;
+  }
   if (message != WM_COPYDATA) return MessageWindow::HandleMessage(message, wParam, lParam);
   return Answer(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
 }

@@ -4,6 +4,7 @@
 
 #include "core/guard.h"
 #include "win32/child_controls.h"
+#include "win32/test_stall.h"
 #include "win32/wide_text.h"
 
 namespace tolvane {
@@ -51,6 +52,7 @@ MainWindow::MainWindow(std::function<void()> onSystemShutdown)
   CreateControls();
   twipsPerPixelX_ = TwipsPerPixel(LOGPIXELSX);
   twipsPerPixelY_ = TwipsPerPixel(LOGPIXELSY);
+  testStall_ = TestStallMessage();
 }
 
 MainWindow::~MainWindow() {
@@ -238,6 +240,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     default:
+      if (testStall_ != 0 && message == testStall_) {
+        Stall(wParam);
+        return 0;
+      }
       return MessageWindow::HandleMessage(message, wParam, lParam);
   }
 }

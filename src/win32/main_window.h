@@ -69,6 +69,8 @@ class MainWindow : public CommandBoxView, private MessageWindow {
   HFONT font_ = nullptr;
   HWND txtCommand_ = nullptr;
   HWND lstCommand_ = nullptr;
+  // 0 unless started for the benchmark of a busy Tolvane (win32/test_stall.h).
+  UINT testStall_ = 0;
 };
 
 }  // namespace tolvane

@@ -4,6 +4,12 @@
 #include "win32/pending_messages.h"
 
 namespace tolvane {
+namespace {
+
+// wParam: the timer's id; lParam: the generation of the start that posted it.
+constexpr UINT kPostedTick = WM_APP + 1;
+
+}  // namespace
 
 class WinTimer : public Timer {
  public:
@@ -54,22 +60,50 @@ std::unique_ptr<Timer> WinScheduler::CreateTimer(const std::string&,
 }
 
 void WinScheduler::Start(UINT_PTR id, std::uint32_t interval, Callback onTick) {
-  running_[id] = std::move(onTick);
-  SetTimer(Handle(), id, interval, nullptr);
+  // A start while running begins the count again: the earlier start's tick must not come.
+  KillTimer(Handle(), id);
+  std::uint32_t generation = ++lastGeneration_;
+  running_[id] = {std::move(onTick), interval, generation};
+  if (interval >= USER_TIMER_MINIMUM ||
+      !PostMessageW(Handle(), kPostedTick, id, static_cast<LPARAM>(generation))) {
+    SetTimer(Handle(), id, interval, nullptr);
+  }
 }
 
 void WinScheduler::Stop(UINT_PTR id) {
   if (running_.erase(id) > 0) KillTimer(Handle(), id);
 }
 
-LRESULT WinScheduler::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_TIMER) return MessageWindow::HandleMessage(message, wParam, lParam);
-  auto found = running_.find(wParam);
-  if (found == running_.end()) return 0;
+void WinScheduler::Tick(UINT_PTR id) {
+  auto found = running_.find(id);
+  if (found == running_.end()) return;
   // Held here so the callback lives on when its timer is destroyed inside its own tick.
-  Callback onTick = found->second;
+  Callback onTick = found->second.onTick;
   RunGuarded([&] { (*onTick)(); });
-  return 0;
+}
+
+void WinScheduler::OnPostedTick(UINT_PTR id, std::uint32_t generation) {
+  auto found = running_.find(id);
+  if (found == running_.end() || found->second.generation != generation) return;
+  Tick(id);
+  // Still enabled and not started again inside its tick: it ticks on, as any timer does.
+  found = running_.find(id);
+  if (found != running_.end() && found->second.generation == generation) {
+    SetTimer(Handle(), id, found->second.interval, nullptr);
+  }
+}
+
+LRESULT WinScheduler::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TIMER:
+      Tick(wParam);
+      return 0;
+    case kPostedTick:
+      OnPostedTick(wParam, static_cast<std::uint32_t>(lParam));
+      return 0;
+    default:
+      return MessageWindow::HandleMessage(message, wParam, lParam);
+  }
 }
 
 void WinScheduler::Pause(std::uint32_t milliseconds) {

@@ -1,5 +1,6 @@
 // The window hook on the CAD's thread: TolvaneHook.dll set with WH_GETMESSAGE on that thread, its
-// offers answered by a receiver window of this thread.
+// offers answered by a receiver window of this thread, which also keeps the heartbeat going while
+// linked.
 #pragma once
 
 #include <functional>
@@ -22,11 +23,13 @@ class WinWindowHook : public WindowHook {
   void SwitchOn(std::uint32_t threadId, std::function<void(HookMessage&)> onMessage) override;
   void SwitchOff() override;
   bool OfferAwaited() const override { return !receiver_ || receiver_->OfferAwaited(); }
+  void SetInterest(std::uint32_t interest) override;
 
  private:
   HookLibrary library_;
   std::unique_ptr<HookReceiver> receiver_;
   HHOOK hook_ = nullptr;
+  std::uint32_t interest_ = kOfferAll;
 };
 
 }  // namespace tolvane

@@ -17,6 +17,7 @@
 #include "e2e/tolvane_process.h"
 #include "standin/release_choice.h"
 #include "tests/win32/file_drop.h"
+#include "tests/win32/process_window.h"
 #include "tests/win32/standin_cad_process.h"
 #include "toolbox/layer_palette.h"
 #include "win32/wide_text.h"
@@ -329,27 +330,7 @@ TEST_P(EitherReleaseTest, TheOptionPaletteListsTheRunningCommandsOptionsAndAClic
 
 // A visible window of the class that belongs to the process.
 HWND VisibleWindowOf(DWORD processId, const wchar_t* className) {
-  struct Search {
-    DWORD processId;
-    const wchar_t* className;
-    HWND found;
-  } search{processId, className, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(data);
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner != search->processId || wcscmp(name, search->className) != 0 ||
-            !IsWindowVisible(window)) {
-          return TRUE;
-        }
-        search->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return test::TopLevelWindowOf(processId, className, test::Visibility::VisibleOnly);
 }
 
 // What a message box says: the texts of its static controls.

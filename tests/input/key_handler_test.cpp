@@ -171,6 +171,47 @@ TEST_F(KeyHandlerTest, AKeyTypedBeforeAPostedSurgeCommandRunsFollowsIt) {
   EXPECT_EQ(Cad().Typed(), "1");
 }
 
+// While the CAD waits for the hook's answer, a key costs it one reading of its line at most, and
+// nothing is sent to it: the surge command, the option letter typed past the input method and the
+// calculator's result all go once the answer is back.
+TEST_F(KeyHandlerTest, AKeyReadsTheLineOnceAndSendsNothingBeforeItsAnswer) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> press;
+    int reads;
+  };
+  const Case cases[] = {
+      {"surge key at the idle prompt", [] {}, [&] { scenario_.PressKey('L'); }, 1},
+      {"letter after others", [&] { scenario_.TypeKeys("ab"); }, [&] { scenario_.PressKey('C'); },
+       1},
+      {"second dot at point input", [&] { StartLineAtSecondPoint(); scenario_.TypeKeys("1."); },
+       [&] { scenario_.PressKey(0xBE); }, 1},
+      {"option letter through the input method",
+       [&] {
+         StartLineAtSecondPoint();
+         scenario_.MoveMouse({200, 200});
+       },
+       [&] { PressThroughInputMethod('U', false); }, 1},
+      {"Enter after arithmetic", [&] { scenario_.TypeKeys("1+2"); },
+       [&] { scenario_.PressKey(sim::vk::kReturn); }, 1},
+      {"Shift with a letter", [] {}, [&] { scenario_.PressKey('L', true); }, 0},
+  };
+  auto& component = static_cast<sim::SimComponent&>(*Program().RemoteBody);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cad().Post("^C^C");
+    c.prepare();
+    scenario_.Run(100);
+    int readsBefore = component.Calls("acGetPrompt");
+    int postsBefore = component.Calls("acPostCommand");
+    c.press();
+    EXPECT_EQ(component.Calls("acGetPrompt") - readsBefore, c.reads);
+    EXPECT_EQ(component.Calls("acPostCommand"), postsBefore);
+    scenario_.Run(1);
+  }
+}
+
 // The hook gave up waiting while the key was being handled (a slow component or calculator): the
 // CAD has the key, so nothing the answer asked for may follow it.
 TEST_F(KeyHandlerTest, AnAnswerTooLateToCountDoesNothingInsteadOfTheKey) {

@@ -108,15 +108,19 @@ TEST_F(MouseHandlerTest, ShiftDragPassesToTheCadUntouched) {
   EXPECT_NE(Cad().Prompt().find("次の点を指定"), std::string::npos);
 }
 
+// The shake's command goes once the hook has its answer: nothing reaches the CAD while it waits.
 TEST_F(MouseHandlerTest, ThreeQuickStrokesShakeOnceAndAFourthWithinTheLockOutDoesNot) {
   Move({300, 300});
   Move({360, 300});
   Move({300, 300});
   Move({360, 300});
+  EXPECT_TRUE(Posted().empty());
+  scenario_.Run(1);
   ASSERT_EQ(Posted().size(), 1u);
   EXPECT_EQ(Posted()[0], "^C^C");
   Move({300, 300});
   Move({360, 300});
+  scenario_.Run(1);
   EXPECT_EQ(Posted().size(), 1u);
 }
 

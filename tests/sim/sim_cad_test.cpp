@@ -93,6 +93,16 @@ TEST(SimCadTest, ReportsAnUnknownCommandAndStaysIdle) {
             "不明なコマンド \"XYZ\"。F1 キーを押してヘルプを参照してください。");
 }
 
+// Typed by hand, the CAD's standard aliases run their commands, named in full from then on.
+TEST(SimCadTest, AnAliasRunsItsCommand) {
+  SimCad cad;
+  cad.SetRelease(CadRelease::Current);
+  cad.Type("l");
+  cad.Enter();
+  EXPECT_EQ(cad.RunningCommand(), "LINE");
+  EXPECT_EQ(cad.Prompt(), "LINE 1 点目を指定:");
+}
+
 TEST(SimCadTest, ATransparentZoomRunsInsideLineAndLineGoesOn) {
   SimCad cad;
   cad.Post("LINE 0,0 'ZOOM W ");

@@ -47,5 +47,33 @@ TEST(HookReceiver, OnlyAFreshOfferInTheAgreedFormReachesTheCallback) {
   }
 }
 
+// The hook's side: offered only while Tolvane's heartbeat is fresh and renewed since the last
+// failed offer, right across the tick count's wrap-around.
+TEST(HookProtocol, TheHookOffersWhileTheHeartbeatIsFreshAndRenewedAfterTheLastFailure) {
+  struct Case {
+    const char* name;
+    std::uint32_t now;
+    std::uint32_t heartbeat;
+    std::uint32_t failedTick;
+    bool answering;
+  };
+  constexpr std::uint32_t kStale = hook::kHeartbeatStaleMs;
+  const Case cases[] = {
+      {"not linked", 10000, 0, 0, false},
+      {"fresh, failed long before", 10000, 9900, 5000, true},
+      {"just fresh", 10000, 10000 - kStale + 1, 0, true},
+      {"just stale", 10000, 10000 - kStale, 0, false},
+      {"failed after the beat", 10000, 9900, 9950, false},
+      {"failed at the beat's tick", 10000, 9900, 9900, false},
+      {"beaten before the wrap, failed long before it", 50, 0xFFFFFFF0u, 0xFFFF0000u, true},
+      {"beaten before the wrap, failed after it", 50, 0xFFFFFFF0u, 10, false},
+      {"beaten before the wrap, stale after it", kStale, 0xFFFFFFF0u, 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hook::TolvaneAnswering(c.now, c.heartbeat, c.failedTick), c.answering) << c.name;
+  }
+  EXPECT_NE(hook::HeartbeatStamp(0), 0u) << "0 stands for no heartbeat";
+}
+
 }  // namespace
 }  // namespace tolvane

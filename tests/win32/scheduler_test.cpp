@@ -1,6 +1,8 @@
 // Timers on the message loop.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "win32/win_scheduler.h"
 
 namespace tolvane {
@@ -96,6 +98,103 @@ TEST(WinScheduler, ALongerIntervalSetWhileEnabledTakesEffect) {
   EXPECT_EQ(ticks, ticksAfterChange);
   EXPECT_TRUE(timer->Enabled());
   EXPECT_EQ(timer->Interval(), 5000u);
+}
+
+// The 1 ms one-shots carry an action out of a hook callback: their tick must come as soon as the
+// thread is free, before anything posted after them, not 10 ms later behind WM_TIMER.
+TEST(WinScheduler, AOneMillisecondTimerTicksBeforeWhatIsPostedAfterIt) {
+  WinScheduler scheduler;
+  std::vector<const char*> order;
+  std::unique_ptr<Timer> timer = scheduler.CreateTimer("timPostCommand", [&] {
+    order.push_back("tick");
+    timer->SetEnabled(false);
+  });
+  timer->SetInterval(1);
+  timer->SetEnabled(true);
+  constexpr UINT kMarker = WM_APP + 40;
+  PostThreadMessageW(GetCurrentThreadId(), kMarker, 0, 0);
+
+  DWORD start = GetTickCount();
+  while (order.size() < 2 && GetTickCount() - start < 2000) {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    } else if (message.message == kMarker) {
+      order.push_back("marker");
+    } else {
+      DispatchMessageW(&message);
+    }
+  }
+
+  EXPECT_EQ(order, (std::vector<const char*>{"tick", "marker"}));
+}
+
+// Each start begins the count again: a one-shot started twice before it fires acts once, one
+// stopped before it fires does not act, and one whose interval grew waits for the new interval,
+// whatever was posted for the earlier start.
+TEST(WinScheduler, AOneShotActsOnlyForItsLastStart) {
+  struct Step {
+    enum { Enable, Disable, Interval } what;
+    std::uint32_t interval = 0;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int ticks;
+  };
+  const Case cases[] = {
+      {"enabled twice", {{Step::Enable}, {Step::Enable}}, 1},
+      {"enabled then disabled", {{Step::Enable}, {Step::Disable}}, 0},
+      {"enabled, disabled, enabled", {{Step::Enable}, {Step::Disable}, {Step::Enable}}, 1},
+      {"interval grown before the tick", {{Step::Enable}, {Step::Interval, 5000}}, 0},
+  };
+  WinScheduler scheduler;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int ticks = 0;
+    std::unique_ptr<Timer> timer = scheduler.CreateTimer("timWaitOption", [&] {
+      ++ticks;
+      timer->SetEnabled(false);
+    });
+    timer->SetInterval(1);
+    for (const Step& step : c.steps) {
+      if (step.what == Step::Interval) {
+        timer->SetInterval(step.interval);
+      } else {
+        timer->SetEnabled(step.what == Step::Enable);
+      }
+    }
+    PumpFor(100);
+    EXPECT_EQ(ticks, c.ticks);
+  }
+}
+
+TEST(WinScheduler, AOneShotStartedAgainInItsOwnTickTicksAgain) {
+  WinScheduler scheduler;
+  int ticks = 0;
+  std::unique_ptr<Timer> timer = scheduler.CreateTimer("timPostCommand", [&] {
+    timer->SetEnabled(false);
+    if (++ticks == 1) timer->SetEnabled(true);  // a post made while the posts are carried out
+  });
+  timer->SetInterval(1);
+  timer->SetEnabled(true);
+
+  PumpFor(100);
+
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST(WinScheduler, ATimerDestroyedBeforeItsTickNeverTicks) {
+  WinScheduler scheduler;
+  int ticks = 0;
+  std::unique_ptr<Timer> timer = scheduler.CreateTimer("timZoomWindow", [&] { ++ticks; });
+  timer->SetInterval(1);
+  timer->SetEnabled(true);
+  timer.reset();
+
+  PumpFor(100);
+
+  EXPECT_EQ(ticks, 0);
 }
 
 }  // namespace

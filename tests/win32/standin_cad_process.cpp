@@ -5,6 +5,7 @@
 #include "standin/release_choice.h"
 #include "standin/standin_client.h"
 #include "tests/win32/message_pump.h"
+#include "tests/win32/process_window.h"
 #include "win32/wide_text.h"
 #include "win32/win_process.h"
 
@@ -14,24 +15,6 @@ namespace {
 constexpr wchar_t kExecutable[] = L"standin_cad.exe";
 constexpr DWORD kStartTimeoutMs = 10000;
 constexpr UINT kRequestTimeoutMs = 5000;
-
-struct Search {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM lParam) {
-  auto* search = reinterpret_cast<Search*>(lParam);
-  wchar_t className[64] = {};
-  GetClassNameW(window, className, 64);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  if (processId != search->processId || std::wstring(className) != standin::kCadWindowClass) {
-    return TRUE;
-  }
-  search->found = window;
-  return FALSE;
-}
 
 }  // namespace
 
@@ -52,9 +35,7 @@ StandInCadProcess::StandInCadProcess(std::optional<sim::CadRelease> release) {
   // Ready once its main window answers: the window is found while it is still being built.
   bool up = PumpUntil(
       [&] {
-        Search search = {process_.dwProcessId, nullptr};
-        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-        mainWindow_ = search.found;
+        mainWindow_ = TopLevelWindowOf(process_.dwProcessId, standin::kCadWindowClass);
         return mainWindow_ && Request(standin::kGetPrompt).has_value();
       },
       kStartTimeoutMs);

@@ -2,8 +2,10 @@
 // callback answers is what that thread gets, and a busy or vanished Tolvane never holds it up.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -195,6 +197,157 @@ TEST_F(WinWindowHookTest, AHookWhoseThreadEndedSwitchesOffQuietly) {
 
   hook_.SwitchOff();
   hook_.SwitchOff();
+}
+
+// Tolvane's thread of its own: the hook linked from it and its messages pumped, while the test's
+// thread plays the user and can stop it as a debugger or a hang would.
+class TolvaneThread {
+ public:
+  TolvaneThread(DWORD targetThread, std::function<void(HookMessage&)> onMessage) {
+    std::promise<DWORD> started;
+    std::future<DWORD> threadId = started.get_future();
+    thread_ = std::thread([started = std::move(started), targetThread, onMessage]() mutable {
+      MSG message;
+      PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the queue the quit comes through
+      WinWindowHook hook;
+      try {
+        hook.SwitchOn(targetThread, onMessage);
+        started.set_value(GetCurrentThreadId());
+      } catch (...) {
+        started.set_exception(std::current_exception());
+        return;
+      }
+      while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    });
+    try {
+      id_ = threadId.get();
+    } catch (...) {
+      thread_.join();
+      throw;
+    }
+    handle_ = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, id_);
+  }
+  ~TolvaneThread() {
+    if (suspended_) Resume();
+    PostThreadMessageW(id_, WM_QUIT, 0, 0);
+    thread_.join();
+    if (handle_) CloseHandle(handle_);
+  }
+  TolvaneThread(const TolvaneThread&) = delete;
+  TolvaneThread& operator=(const TolvaneThread&) = delete;
+
+  void Suspend() {
+    ASSERT_NE(SuspendThread(handle_), static_cast<DWORD>(-1));
+    suspended_ = true;
+    // Asking for its registers waits until it has really stopped.
+    CONTEXT context = {};
+    context.ContextFlags = CONTEXT_CONTROL;
+    GetThreadContext(handle_, &context);
+  }
+  void Resume() {
+    ResumeThread(handle_);
+    suspended_ = false;
+  }
+
+ private:
+  std::thread thread_;
+  DWORD id_ = 0;
+  HANDLE handle_ = nullptr;
+  bool suspended_ = false;
+};
+
+// Counts offers (the library counts every one it makes), measures nothing: a Tolvane that does not
+// run is not waited for, and is offered to again once it runs.
+TEST_F(WinWindowHookTest, AStoppedTolvaneIsOfferedNothingUntilItRunsAgain) {
+  HookLibrary library;
+  library.Load();
+  std::atomic<int> swallowed = 0;
+  TolvaneThread tolvane(target_.ThreadId(), [&](HookMessage& message) {
+    if (message.wParam != 'S') return;
+    Swallow(message);
+    ++swallowed;
+  });
+  target_.Post(WM_KEYDOWN, 'S');
+  PostMarkerAndWait();
+  ASSERT_EQ(swallowed, 1) << "linked and answering";
+
+  tolvane.Suspend();
+  // Past the heartbeat's age: the stopped thread has stamped nothing since.
+  PumpFor(hook::kHeartbeatStaleMs + 100);
+  std::uint32_t offersBefore = library.OffersMade();
+  const WPARAM keys[] = {'S', 'B', 'C'};
+  for (WPARAM key : keys) {
+    target_.Post(WM_KEYDOWN, key);
+    target_.Post(WM_KEYUP, key);
+  }
+  for (WPARAM key : keys) {
+    ASSERT_TRUE(target_.WaitForArrival(WM_KEYDOWN, key)) << "passed unchanged";
+    ASSERT_TRUE(target_.WaitForArrival(WM_KEYUP, key));
+  }
+  EXPECT_EQ(library.OffersMade(), offersBefore) << "offered to a Tolvane that does not run";
+
+  tolvane.Resume();
+  // Offered again once the thread has renewed its heartbeat: one key after another until then.
+  bool offeredAgain = false;
+  for (int attempt = 0; attempt < 50 && !offeredAgain; ++attempt) {
+    target_.ForgetArrivals();
+    std::uint32_t before = library.OffersMade();
+    target_.Post(WM_KEYDOWN, 'E');
+    ASSERT_TRUE(target_.WaitForArrival(WM_KEYDOWN, 'E'));
+    offeredAgain = library.OffersMade() != before;
+    if (!offeredAgain) PumpFor(20);
+  }
+  ASSERT_TRUE(offeredAgain);
+  target_.ForgetArrivals();
+  target_.Post(WM_KEYDOWN, 'S');
+  PostMarkerAndWait();
+  EXPECT_FALSE(target_.ArrivalOf(WM_KEYDOWN, 'S')) << "the answer counts again";
+  EXPECT_EQ(swallowed, 2);
+}
+
+// The offer fails at once here (the receiver is gone), which makes the order certain: a failed
+// offer, then nothing offered until the heartbeat is stamped after the failure.
+TEST_F(WinWindowHookTest, AfterAFailedOfferTheHookStepsAsideUntilTheNextHeartbeat) {
+  HookLibrary library;
+  library.Load();
+  hook_.SwitchOn(target_.ThreadId(), Swallow);
+  HWND receiver = FindWindowExW(HWND_MESSAGE, nullptr, kHookReceiverClass, nullptr);
+  ASSERT_TRUE(receiver);
+  DestroyWindow(receiver);
+  library.Beat();
+  std::uint32_t before = library.OffersMade();
+
+  for (WPARAM key : {'A', 'B', 'C'}) target_.Post(WM_KEYDOWN, key);
+  ASSERT_TRUE(target_.WaitForArrival(WM_KEYDOWN, 'C'));
+  EXPECT_TRUE(target_.ArrivalOf(WM_KEYDOWN, 'A'));
+  EXPECT_EQ(library.OffersMade() - before, 1u) << "only the first, which failed";
+
+  PumpFor(50);  // a later tick than the failure's
+  library.Beat();
+  target_.Post(WM_KEYDOWN, 'D');
+  ASSERT_TRUE(target_.WaitForArrival(WM_KEYDOWN, 'D'));
+  EXPECT_EQ(library.OffersMade() - before, 2u) << "renewed after the failure: offered again";
+}
+
+TEST_F(WinWindowHookTest, OnlyTheKindsOfMessagesAskedForAreOffered) {
+  std::vector<UINT> offered;
+  // Told before linking, kept for the link.
+  hook_.SetInterest(kOfferAll & ~kOfferMouseMoves);
+  hook_.SwitchOn(target_.ThreadId(), [&](HookMessage& message) {
+    offered.push_back(message.message);
+  });
+  target_.Post(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+  target_.Post(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, 10));
+  PostMarkerAndWait();
+  EXPECT_TRUE(target_.ArrivalOf(WM_MOUSEMOVE, MK_LBUTTON));
+  EXPECT_EQ(offered, std::vector<UINT>{kMarkerMessage}) << "the moves passed unoffered";
+
+  offered.clear();
+  target_.ForgetArrivals();
+  hook_.SetInterest(kOfferAll);
+  target_.Post(WM_MOUSEMOVE, 0, MAKELPARAM(30, 10));
+  PostMarkerAndWait();
+  EXPECT_EQ(offered, (std::vector<UINT>{WM_MOUSEMOVE, kMarkerMessage}));
 }
 
 TEST(WinWindowHook, RefusesANonThreadRatherThanHookingTheDesktop) {
