@@ -49,12 +49,12 @@ void CloseAndRun(App& app, int index) {
   RunItem(app, index);
 }
 
-// Centred on the cursor, kept inside the work area.
+// Centred on the cursor, kept inside the work area of the cursor's monitor.
 void ShowAtCursor(App& app) {
   CommandBoxView& view = *app.commandBox;
   Desktop& desktop = app.host.desktop;
-  Rect work = desktop.WorkArea();
   Point cursor = desktop.CursorPosition();
+  Rect work = desktop.WorkAreaAt(cursor);
   int tx = app.TwipsPerPixelX;
   int ty = app.TwipsPerPixelY;
   Rect bounds = view.Bounds();

@@ -62,7 +62,8 @@ void ShowToolBoxByCall(App& app) {
       later.RestoreToolBox(app);
     } else {
       later.MinimizeToolBox(app);
-      Rect work = app.host.desktop.WorkArea();
+      // The toolbox is docked on the CAD's monitor.
+      Rect work = app.host.desktop.WorkAreaOf(app.CadMainWindow);
       Rect bounds = later.ToolBoxBounds(app);
       later.MoveToolBox(app, work.right * app.TwipsPerPixelX - (bounds.right - bounds.left),
                         work.bottom * app.TwipsPerPixelY - (bounds.bottom - bounds.top));

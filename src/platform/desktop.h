@@ -16,9 +16,15 @@ class Desktop {
   virtual std::int32_t TwipsPerPixelX() = 0;
   virtual std::int32_t TwipsPerPixelY() = 0;
   virtual bool ButtonsSwapped() = 0;
-  virtual Rect WorkArea() = 0;
+  // The primary monitor's whole screen.
   virtual Rect ScreenRect() = 0;
   virtual std::uint32_t TickCount() = 0;
+
+  // Monitors. The work area (the screen less the task bar) of the monitor that holds the point, or
+  // of the one that holds the larger part of the window; the nearest monitor when none does, the
+  // primary one for no window.
+  virtual Rect WorkAreaAt(Point point) = 0;
+  virtual Rect WorkAreaOf(WindowHandle window) = 0;
 
   // Cursor and keys.
   virtual Point CursorPosition() = 0;

@@ -128,6 +128,11 @@ WindowHandle SimDesktop::FindChild(WindowHandle parent, const std::string& class
   return 0;
 }
 
+Rect SimDesktop::WorkAreaOf(WindowHandle window) {
+  const SimWindow* found = Window(window);
+  return (found ? monitors_.Of(found->rect) : monitors_.Primary()).workArea;
+}
+
 Rect SimDesktop::WindowRect(WindowHandle window) {
   const SimWindow* found = Window(window);
   return found ? found->rect : Rect{};

@@ -1,6 +1,7 @@
-// A desktop in memory: a tree of windows with titles, classes, places and threads, the cursor, the
-// keys and buttons held down, and the messages of each window. A message posted to a window of a
-// hooked thread is offered to the hook first, as the system does, then handed to the window.
+// A desktop in memory: its monitors, a tree of windows with titles, classes, places and threads,
+// the cursor, the keys and buttons held down, and the messages of each window. A message posted to
+// a window of a hooked thread is offered to the hook first, as the system does, then handed to the
+// window.
 #pragma once
 
 #include <deque>
@@ -12,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/window_hook.h"
 #include "sim/sim_clock.h"
+#include "sim/sim_monitors.h"
 
 namespace tolvane::sim {
 
@@ -43,6 +45,8 @@ class SimDesktop : public Desktop {
   void SetCursor(Point point) { cursor_ = point; }
   void SetKeyDown(int virtualKey, bool down);
   void SetButtonsSwapped(bool swapped) { buttonsSwapped_ = swapped; }
+  // The primary monitor alone until a test sets others.
+  void SetMonitors(std::vector<SimMonitor> monitors) { monitors_.Set(std::move(monitors)); }
   WindowHandle Foreground() const { return foreground_; }
   // Every message posted or sent, in order, as the sender gave it.
   const std::vector<SentMessage>& Messages() const { return messages_; }
@@ -62,8 +66,9 @@ class SimDesktop : public Desktop {
   std::int32_t TwipsPerPixelX() override { return 15; }
   std::int32_t TwipsPerPixelY() override { return 15; }
   bool ButtonsSwapped() override { return buttonsSwapped_; }
-  Rect WorkArea() override { return {0, 0, 1280, 984}; }
-  Rect ScreenRect() override { return {0, 0, 1280, 1024}; }
+  Rect ScreenRect() override { return monitors_.Primary().screen; }
+  Rect WorkAreaAt(Point point) override { return monitors_.At(point).workArea; }
+  Rect WorkAreaOf(WindowHandle window) override;
   std::uint32_t TickCount() override { return static_cast<std::uint32_t>(clock_.Now()); }
   Point CursorPosition() override { return cursor_; }
   bool KeyDown(int virtualKey) override { return keysDown_.count(virtualKey) > 0; }
@@ -100,6 +105,7 @@ class SimDesktop : public Desktop {
   Point cursor_;
   std::set<int> keysDown_;
   bool buttonsSwapped_ = false;
+  SimMonitors monitors_;
   WindowHandle foreground_ = 0;
   std::vector<SentMessage> messages_;
   std::deque<HookMessage> posted_;

@@ -44,6 +44,7 @@ struct SimHost {
              tray} {
     // Messages the program posts reach the CAD once the program's thread is back in its loop.
     scheduler.SetAfterTick([this] { desktop.DeliverPosted(); });
+    ui.SetPointer([this] { return desktop.CursorPosition(); });
   }
   // The program is gone by now: the CAD closing with the machine must not call back into it.
   ~SimHost() {

@@ -63,6 +63,7 @@ void SimUi::ScriptMenuChoiceAt(std::string band, std::size_t toolIndex) {
 
 std::optional<MenuChoice> SimUi::PopUpMenu(const MenuBar& bar, const std::string& band) {
   popped_.push_back(band);
+  if (pointer_) poppedAt_.push_back(pointer_());
   if (choices_.empty()) return std::nullopt;
   std::optional<ScriptedChoice> next = std::move(choices_.front());
   choices_.pop_front();

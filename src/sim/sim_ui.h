@@ -3,7 +3,7 @@
 // button, No or Cancel otherwise). A popped-up menu takes the next scripted choice; it is
 // dismissed when none is left, or when the scripted tool is not one the user could pick there
 // (not on that menu or its sub-menus, disabled, or opening a sub-menu). Every box and every
-// popped band is kept.
+// popped band (with the pointer's place) is kept.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/types.h"
 #include "platform/ui.h"
 
 namespace tolvane::sim {
@@ -38,6 +39,9 @@ class SimUi : public Ui {
   void ScriptMenuChoiceAt(std::string band, std::size_t toolIndex);
   void ScriptMenuDismissal() { choices_.emplace_back(std::nullopt); }
   const std::vector<std::string>& PoppedBands() const { return popped_; }
+  // Where each band popped up: at the mouse pointer, which `pointer` tells.
+  void SetPointer(std::function<Point()> pointer) { pointer_ = std::move(pointer); }
+  const std::vector<Point>& PoppedAt() const { return poppedAt_; }
 
   int MessageBox(const std::string& text, const std::string& title, int style) override;
   void SetBusyPointer(bool busy) override {
@@ -59,6 +63,8 @@ class SimUi : public Ui {
   int busySpells_ = 0;
   std::deque<std::optional<ScriptedChoice>> choices_;
   std::vector<std::string> popped_;
+  std::function<Point()> pointer_;
+  std::vector<Point> poppedAt_;
 };
 
 }  // namespace tolvane::sim

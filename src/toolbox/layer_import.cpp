@@ -51,7 +51,8 @@ std::string LayerImport::ComponentFailure() {
 }
 
 void LayerImport::PlaceTextWindow() {
-  Rect work = app_.host.desktop.WorkArea();
+  // Beside the toolbox, on the CAD's monitor.
+  Rect work = app_.host.desktop.WorkAreaOf(app_.CadMainWindow);
   Rect toolbox = app_.later.ToolBoxBounds(app_);
   int toolboxWidth = (toolbox.right - toolbox.left) / app_.TwipsPerPixelX;
   int width = work.right - work.left - toolboxWidth;

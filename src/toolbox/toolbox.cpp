@@ -53,7 +53,8 @@ void ToolBox::AttachToCad() { view_.ReplaceOwner(app_.RemoteBody->MainWindowHand
 
 void ToolBox::AlignmentWindow() {
   Desktop& desktop = app_.host.desktop;
-  Rect work = desktop.WorkArea();
+  // Docked on the CAD's monitor, which it shares with the CAD.
+  Rect work = desktop.WorkAreaOf(app_.CadMainWindow);
   app_.RemoteBody->acSetWindowState(1);
   int tx = app_.TwipsPerPixelX;
   int ty = app_.TwipsPerPixelY;

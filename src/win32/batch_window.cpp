@@ -5,6 +5,7 @@
 #include "win32/child_controls.h"
 #include "win32/dropped_files.h"
 #include "win32/modal_loop.h"
+#include "win32/monitor_work_area.h"
 #include "win32/ui_font.h"
 #include "win32/wide_text.h"
 
@@ -66,14 +67,14 @@ BatchWindow::~BatchWindow() {
   DeleteObject(dropBrush_);
 }
 
-bool BatchWindow::RunModal(HWND owner) {
-  RECT work = {};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+bool BatchWindow::RunModal(HWND owner, HWND cadWindow) {
+  RECT work = DialogWorkArea(owner, cadWindow);
   RECT window = {};
   GetWindowRect(Handle(), &window);
   SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   SetWindowPos(Handle(), HWND_TOPMOST, work.right - (window.right - window.left),
-               work.bottom - (window.bottom - window.top), 0, 0, SWP_NOSIZE);
+               work.bottom - (window.bottom - window.top), 0, 0,
+               SWP_NOSIZE | SWP_NOACTIVATE);
   RunModalLoop(Handle(), owner, file_, closed_);
   return runner_.Completed();
 }

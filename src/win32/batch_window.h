@@ -16,9 +16,10 @@ class BatchWindow : public BatchView, private MessageWindow {
   ~BatchWindow() override;
 
   using MessageWindow::Handle;
-  // Shows the window modally over `owner` until it closes; true when a run started the CAD and
-  // saw it end.
-  bool RunModal(HWND owner);
+  // Shows the window modally over `owner`, in the lower-right corner of the owner's monitor (of
+  // the CAD's when there is no owner), until it closes; true when a run started the CAD and saw it
+  // end.
+  bool RunModal(HWND owner, HWND cadWindow);
 
   void ShowBatchNames(const std::vector<std::string>& names, int selected) override;
   void SetInfo(const std::string& text) override;

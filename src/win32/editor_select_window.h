@@ -12,8 +12,9 @@ class EditorSelectWindow : public ModalDialog, public FileChooser {
  public:
   explicit EditorSelectWindow(App& app);
 
-  // Shows the dialog modally over `owner`; IDOK once the path was stored.
-  int Run(HWND owner) { return RunModal(owner); }
+  // Shows the dialog modally over `owner` (on the CAD's monitor when there is none); IDOK once the
+  // path was stored.
+  int Run(HWND owner, HWND cadWindow) { return RunModal(owner, cadWindow); }
 
   std::optional<std::string> ChooseFile(const FileRequest& request) override;
 

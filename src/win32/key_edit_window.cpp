@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "win32/child_controls.h"
+#include "win32/force_foreground.h"
 
 namespace tolvane {
 namespace {
@@ -83,7 +84,7 @@ HWND KeyEditWindow::BoxOf(KeyEditBox box) const {
 
 void KeyEditWindow::FocusBox(KeyEditBox box) {
   // A popup menu of the program may have taken the activation from the dialog.
-  SetForegroundWindow(Handle());
+  ForceForeground(Handle());
   SetFocus(BoxOf(box));
 }
 

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "win32/child_controls.h"
+#include "win32/force_foreground.h"
 #include "win32/modal_loop.h"
+#include "win32/monitor_work_area.h"
 
 namespace tolvane {
 namespace {
@@ -70,20 +72,14 @@ KeyMapWindow::KeyMapWindow(App& app) : learning_(app, *this), font_(CreateMessag
              kWidth - 2 * kPictureLeft, 20);
 }
 
-void KeyMapWindow::RunModal(HWND owner) {
-  RECT screen = {};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
-  RECT window = {};
-  GetWindowRect(Handle(), &window);
-  SetWindowPos(Handle(), HWND_TOPMOST,
-               (screen.right - screen.left - (window.right - window.left)) / 2,
-               (screen.bottom - screen.top - (window.bottom - window.top)) / 2, 0, 0, SWP_NOSIZE);
+void KeyMapWindow::RunModal(HWND owner, HWND cadWindow) {
+  CentreTopmostIn(Handle(), DialogWorkArea(owner, cadWindow));
   {
     // Keys go to the learning window alone, not through the dialog keys of a dialog loop.
     ModalToProgram modal(Handle(), owner);
     ShowWindow(Handle(), SW_SHOW);
     learning_.Open();
-    SetForegroundWindow(Handle());
+    ForceForeground(Handle());
     SetFocus(Handle());
     MSG message = {};
     while (!closed_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -92,7 +88,6 @@ void KeyMapWindow::RunModal(HWND owner) {
     }
     if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
   }
-  ShowWindow(Handle(), SW_HIDE);
   learning_.OnClosed();
 }
 

@@ -11,8 +11,9 @@ class KeyMapWindow : public KeyMapLearningView, private MessageWindow {
  public:
   explicit KeyMapWindow(App& app);
 
-  // Shows the dialog modally over `owner` until it closes; the key map is then rebuilt.
-  void RunModal(HWND owner);
+  // Shows the dialog modally over `owner` until it closes; the key map is then rebuilt. Centred on
+  // the owner's monitor, or on the CAD's when there is no owner.
+  void RunModal(HWND owner, HWND cadWindow);
 
   using MessageWindow::Handle;
   KeyMapLearning& Learning() { return learning_; }

@@ -2,6 +2,7 @@
 
 #include "win32/child_controls.h"
 #include "win32/modal_loop.h"
+#include "win32/monitor_work_area.h"
 #include "win32/ui_font.h"
 #include "win32/wide_text.h"
 
@@ -39,16 +40,9 @@ void ModalDialog::EndDialog(int result) {
   ended_ = true;
 }
 
-int ModalDialog::RunModal(HWND owner) {
-  RECT work = {};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  RECT window = {};
-  GetWindowRect(Handle(), &window);
+int ModalDialog::RunModal(HWND owner, HWND cadWindow) {
   SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-  SetWindowPos(Handle(), HWND_TOPMOST,
-               work.left + (work.right - work.left - (window.right - window.left)) / 2,
-               work.top + (work.bottom - work.top - (window.bottom - window.top)) / 2, 0, 0,
-               SWP_NOSIZE);
+  CentreTopmostIn(Handle(), DialogWorkArea(owner, cadWindow));
   RunModalLoop(Handle(), owner, GetNextDlgTabItem(Handle(), nullptr, FALSE), ended_);
   return result_;
 }

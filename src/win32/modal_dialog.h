@@ -13,8 +13,9 @@ class ModalDialog : private MessageWindow {
   ~ModalDialog() override;
 
   using MessageWindow::Handle;
-  // Shows the dialog centred on the work area, the owner disabled, until it ends; its result.
-  int RunModal(HWND owner);
+  // Shows the dialog centred on the work area of its owner's monitor (of the CAD's when it has no
+  // owner), the owner disabled, until it ends; its result.
+  int RunModal(HWND owner, HWND cadWindow = nullptr);
   int Result() const { return result_; }
 
  protected:

@@ -5,6 +5,8 @@
 #include <cwchar>
 #include <utility>
 
+#include "win32/force_foreground.h"
+
 namespace tolvane {
 namespace {
 
@@ -38,9 +40,17 @@ std::vector<std::pair<std::intptr_t, HWND>> OpenModalWindows() {
   return open;
 }
 
+// A window that can take the keyboard again: still there, shown, and neither it nor its
+// top-level window disabled.
+bool TakesInput(HWND window) {
+  return window && IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) &&
+         IsWindowEnabled(GetAncestor(window, GA_ROOT));
+}
+
 }  // namespace
 
-ModalToProgram::ModalToProgram(HWND window, HWND owner) : window_(window), owner_(owner) {
+ModalToProgram::ModalToProgram(HWND window, HWND owner)
+    : window_(window), owner_(owner), focus_(GetFocus()), foreground_(GetForegroundWindow()) {
   SetPropW(window, kModalDepth,
            reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(OpenModalWindows().size() + 1)));
   struct Search {
@@ -77,6 +87,17 @@ ModalToProgram::~ModalToProgram() {
   }
   // The owner last, so that it is the one activated when the modal window goes.
   if (ownerDisabled && IsWindow(owner_)) EnableWindow(owner_, TRUE);
+  if (IsWindow(window_)) ShowWindow(window_, SW_HIDE);
+  ReturnFocus();
+}
+
+void ModalToProgram::ReturnFocus() const {
+  // The window that had the focus may have gone meanwhile (the toolbox closes with the CAD); then
+  // the window that was in front, which may be another program's.
+  HWND target = TakesInput(focus_) ? focus_ : TakesInput(foreground_) ? foreground_ : nullptr;
+  if (!target) return;
+  ForceForeground(GetAncestor(target, GA_ROOT));
+  if (target == focus_) SetFocus(focus_);
 }
 
 void CloseOpenModalWindows() {
@@ -86,21 +107,18 @@ void CloseOpenModalWindows() {
 }
 
 void RunModalLoop(HWND window, HWND owner, HWND focus, const bool& ended) {
-  {
-    ModalToProgram modal(window, owner);
-    ShowWindow(window, SW_SHOW);
-    SetForegroundWindow(window);
-    SetFocus(focus ? focus : window);
-    MSG message = {};
-    // A window destroyed meanwhile (its owner closed with the CAD) ends its loop too.
-    while (!ended && IsWindow(window) && GetMessageW(&message, nullptr, 0, 0) > 0) {
-      if (IsDialogMessageW(window, &message)) continue;
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
+  ModalToProgram modal(window, owner);
+  ShowWindow(window, SW_SHOW);
+  ForceForeground(window);
+  SetFocus(focus ? focus : window);
+  MSG message = {};
+  // A window destroyed meanwhile (its owner closed with the CAD) ends its loop too.
+  while (!ended && IsWindow(window) && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageW(window, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
   }
-  ShowWindow(window, SW_HIDE);
+  if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
 }
 
 }  // namespace tolvane

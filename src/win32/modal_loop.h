@@ -1,8 +1,9 @@
 // The message loop of a window shown modally: every other window of the program is disabled (not
 // only its owner: a click on the toolbox must not change what an open editor is about to write),
 // the window shown in front with `focus` focused, and its messages run (Tab, Enter and Esc as in a
-// dialog) until `ended` turns true or the window is destroyed; then the others are enabled again
-// and the window hidden. A quit message that arrives meanwhile is passed on to the loop outside.
+// dialog) until `ended` turns true or the window is destroyed; then the others are enabled again,
+// the window hidden and the focus returned where it was. A quit message that arrives meanwhile is
+// passed on to the loop outside.
 #pragma once
 
 #include <vector>
@@ -12,7 +13,9 @@
 namespace tolvane {
 
 // For as long as it lives, the program's other windows and `owner` take no input, and `window`
-// counts among the program's open modal windows.
+// counts among the program's open modal windows. When it ends, `window` is hidden and the keyboard
+// goes back where it was before: the control of the program that had the focus, or the other
+// program (the CAD) that was in front.
 class ModalToProgram {
  public:
   ModalToProgram(HWND window, HWND owner);
@@ -21,8 +24,12 @@ class ModalToProgram {
   ModalToProgram& operator=(const ModalToProgram&) = delete;
 
  private:
+  void ReturnFocus() const;
+
   HWND window_;
   HWND owner_;
+  HWND focus_;
+  HWND foreground_;
   std::vector<HWND> disabled_;
 };
 

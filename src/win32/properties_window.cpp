@@ -7,6 +7,7 @@
 #include "win32/file_open_dialog.h"
 #include "win32/inport_window.h"
 #include "win32/wide_text.h"
+#include "win32/win_handle.h"
 #include "win32/win_popup_menu.h"
 
 namespace tolvane {
@@ -246,7 +247,7 @@ HWND PropertiesWindow::Box(std::string_view control) const {
   return boxes_[PropertyControlIndex(control)];
 }
 
-int PropertiesWindow::Run(HWND owner) { return RunModal(owner); }
+int PropertiesWindow::Run(HWND owner) { return RunModal(owner, ToHwnd(app_.CadMainWindow)); }
 
 LRESULT CALLBACK PropertiesWindow::TabNotifications(HWND window, UINT message, WPARAM wParam,
                                                     LPARAM lParam, UINT_PTR, DWORD_PTR self) {

@@ -8,6 +8,7 @@
 #include "win32/key_edit_window.h"
 #include "win32/table_printer.h"
 #include "win32/wide_text.h"
+#include "win32/win_handle.h"
 
 namespace tolvane {
 namespace {
@@ -66,7 +67,7 @@ TableEditorWindow::~TableEditorWindow() {
 }
 
 bool TableEditorWindow::Run() {
-  RunModal(nullptr);
+  RunModal(nullptr, ToHwnd(app_.CadMainWindow));
   return stored_;
 }
 

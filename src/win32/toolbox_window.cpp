@@ -403,7 +403,7 @@ void ToolBoxWindow::ResizeForm() {
   RECT frame = {0, 0, 0, 100};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
   int frameWidth = frame.right - frame.left;
-  Rect work = app_.host.desktop.WorkArea();
+  Rect work = app_.host.desktop.WorkAreaOf(app_.CadMainWindow);
   int widest = (work.right - work.left) / 2 - frameWidth;
   int width = std::max(kMinimumWidth, std::min(std::max(layerWidth, menuWidth), widest)) +
               frameWidth;

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "base/codepage.h"
+#include "win32/force_foreground.h"
+#include "win32/monitor_work_area.h"
 #include "win32/wide_text.h"
 #include "win32/win_handle.h"
 
@@ -32,14 +34,14 @@ std::int32_t WinDesktop::TwipsPerPixelY() { return TwipsPerPixel(LOGPIXELSY); }
 
 bool WinDesktop::ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
 
-Rect WinDesktop::WorkArea() {
-  RECT area = {};
-  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) return ScreenRect();
-  return FromRect(area);
-}
-
 Rect WinDesktop::ScreenRect() {
   return Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+Rect WinDesktop::WorkAreaAt(Point point) { return FromRect(WorkAreaAtPoint({point.x, point.y})); }
+
+Rect WinDesktop::WorkAreaOf(WindowHandle window) {
+  return FromRect(WorkAreaOfWindow(ToHwnd(window)));
 }
 
 std::uint32_t WinDesktop::TickCount() { return GetTickCount(); }
@@ -131,17 +133,7 @@ void WinDesktop::MakeTopmost(WindowHandle window) {
 }
 
 void WinDesktop::ForceForeground(WindowHandle window) {
-  // The system lets only the thread that owns the foreground take it away; sharing its input
-  // state for a moment makes this thread one that may.
-  HWND target = ToHwnd(window);
-  DWORD ownThread = GetCurrentThreadId();
-  HWND foreground = GetForegroundWindow();
-  DWORD foregroundThread = foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
-  bool attached = foregroundThread != 0 && foregroundThread != ownThread &&
-                  AttachThreadInput(ownThread, foregroundThread, TRUE);
-  SetForegroundWindow(target);
-  if (attached) AttachThreadInput(ownThread, foregroundThread, FALSE);
-  BringWindowToTop(target);
+  tolvane::ForceForeground(ToHwnd(window));
 }
 
 }  // namespace tolvane

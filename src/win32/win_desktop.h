@@ -10,8 +10,9 @@ class WinDesktop : public Desktop {
   std::int32_t TwipsPerPixelX() override;
   std::int32_t TwipsPerPixelY() override;
   bool ButtonsSwapped() override;
-  Rect WorkArea() override;
   Rect ScreenRect() override;
+  Rect WorkAreaAt(Point point) override;
+  Rect WorkAreaOf(WindowHandle window) override;
   std::uint32_t TickCount() override;
 
   Point CursorPosition() override;

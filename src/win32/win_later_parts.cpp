@@ -8,6 +8,7 @@
 #include "win32/properties_window.h"
 #include "win32/table_editor_windows.h"
 #include "win32/toolbox_window.h"
+#include "win32/win_handle.h"
 
 namespace tolvane {
 
@@ -16,7 +17,7 @@ WinLaterParts::~WinLaterParts() = default;
 
 void WinLaterParts::RunKeyMapLearning(App& app) {
   KeyMapWindow window(app);
-  window.RunModal(nullptr);
+  window.RunModal(nullptr, ToHwnd(app.CadMainWindow));
 }
 
 void WinLaterParts::OpenSurgeKeyEditor(App& app) {
@@ -36,7 +37,7 @@ bool WinLaterParts::OpenPopupEditor(App& app) {
 
 bool WinLaterParts::OpenBatch(App& app) {
   BatchWindow window(app);
-  return window.RunModal(nullptr);
+  return window.RunModal(nullptr, ToHwnd(app.CadMainWindow));
 }
 
 void WinLaterParts::OpenProperties(App& app, int tab) {
@@ -46,7 +47,7 @@ void WinLaterParts::OpenProperties(App& app, int tab) {
 
 void WinLaterParts::ChooseScriptEditor(App& app) {
   EditorSelectWindow window(app);
-  window.Run(nullptr);
+  window.Run(nullptr, ToHwnd(app.CadMainWindow));
 }
 
 ToolBoxWindow* WinLaterParts::ToolBox() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "win32/force_foreground.h"
 #include "win32/wide_text.h"
 
 namespace tolvane {
@@ -60,9 +61,10 @@ std::optional<MenuChoice> WinPopupMenu::TrackAtCursor(HWND owner) const {
   if (GetMenuItemCount(menu_.get()) <= 0) return std::nullopt;
   POINT cursor = {};
   GetCursorPos(&cursor);
-  // A menu whose owner is not in front stays open when the user clicks elsewhere, and the message
-  // after it lets a second click on the tray icon open it again at once.
-  SetForegroundWindow(owner);
+  // A menu whose owner is not in front stays open when the user clicks elsewhere; it opens while
+  // the CAD is in front, so the foreground is taken across programs. The message after it lets a
+  // second click on the tray icon open it again at once.
+  ForceForeground(owner);
   BOOL command = TrackPopupMenu(menu_.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y,
                                 0, owner, nullptr);
   PostMessageW(owner, WM_NULL, 0, 0);

@@ -114,5 +114,38 @@ TEST_F(DesktopTest, ClicksPickPointsInTheView) {
   EXPECT_NEAR(line.points[1].y, 300, 2);
 }
 
+TEST_F(DesktopTest, AWorkAreaIsTheMonitorsThatHoldsThePointOrMostOfTheWindowElseTheNearest) {
+  SimDesktop& desktop = Sim().desktop;
+  const Rect primary = kPrimaryMonitor.workArea;
+  const Rect second = kSecondMonitor.workArea;
+  EXPECT_EQ(desktop.WorkAreaAt({5000, 5000}), primary);  // one monitor until a test sets others
+  desktop.SetMonitors({kPrimaryMonitor, kSecondMonitor});
+  struct PointCase {
+    Point point;
+    Rect work;
+  };
+  for (const PointCase& each : {PointCase{{1279, 1023}, primary}, PointCase{{1280, 0}, second},
+                                PointCase{{9000, 500}, second}, PointCase{{-500, 2000}, primary},
+                                PointCase{{1500, 1070}, second}}) {
+    SCOPED_TRACE(::testing::Message() << each.point.x << "," << each.point.y);
+    EXPECT_EQ(desktop.WorkAreaAt(each.point), each.work);
+  }
+  WindowHandle window = desktop.CreateWindow({});
+  struct WindowCase {
+    Rect rect;
+    Rect work;
+  };
+  for (const WindowCase& each : {WindowCase{{1000, 0, 1600, 400}, second},
+                                 WindowCase{{1000, 0, 1500, 400}, primary},
+                                 WindowCase{{4000, 2000, 4100, 2100}, second}}) {
+    SCOPED_TRACE(::testing::Message() << each.rect.left << "," << each.rect.right);
+    desktop.MoveWindow(window, each.rect);
+    EXPECT_EQ(desktop.WorkAreaOf(window), each.work);
+  }
+  desktop.DestroyWindow(window);
+  EXPECT_EQ(desktop.WorkAreaOf(window), primary);
+  EXPECT_EQ(desktop.ScreenRect(), kPrimaryMonitor.screen);
+}
+
 }  // namespace
 }  // namespace tolvane::sim

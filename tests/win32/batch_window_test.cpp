@@ -117,7 +117,7 @@ TEST_F(BatchWindowTest, OpensAtTheLowerRightWithTheBatchFilesAndTheLastUsedOneSe
 
   // Esc closes the window, which stands in the corner of the work area meanwhile.
   PostMessageW(combo, WM_KEYDOWN, VK_ESCAPE, 0);
-  EXPECT_FALSE(batch.RunModal(nullptr));
+  EXPECT_FALSE(batch.RunModal(nullptr, nullptr));
   RECT work = {};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   RECT placed = {};

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <thread>
+#include <vector>
 
+#include "tests/win32/foreign_window.h"
+#include "tests/win32/message_pump.h"
 #include "win32/win_popup_menu.h"
 #include "win32/win_ui.h"
 
@@ -86,13 +90,13 @@ TEST(WinPopupMenu, ShowsEveryToolAsTheModelHasIt) {
   EXPECT_EQ(menu.ChoiceOf(right.id), (MenuChoice{"PopAlign", 1}));
 }
 
-// Keys typed into the menu the calling thread tracks, from another thread once the menu is open.
-// When the keys leave the menu open, it is closed by force, so no run can hang.
-class MenuKeys {
+// Acts on the menu the calling thread tracks, from another thread once the menu is open. When the
+// act leaves the menu open, it is closed by force, so no run can hang.
+class MenuDriver {
  public:
-  explicit MenuKeys(std::initializer_list<UINT> keys)
-      : driver_([this, list = std::vector<UINT>(keys)] { Drive(list); }) {}
-  ~MenuKeys() { Finish(); }
+  explicit MenuDriver(std::function<void(HWND menu)> act)
+      : driver_([this, act = std::move(act)] { Drive(act); }) {}
+  ~MenuDriver() { Finish(); }
   bool Forced() {
     Finish();
     return forced_;
@@ -112,10 +116,10 @@ class MenuKeys {
     return FindWindowW(L"#32768", nullptr);
   }
 
-  void Drive(const std::vector<UINT>& keys) {
+  void Drive(const std::function<void(HWND)>& act) {
     HWND menu = WaitForMenu(true);
     if (!menu) return;
-    for (UINT key : keys) PostMessageW(menu, WM_KEYDOWN, key, 0);
+    act(menu);
     while (HWND open = WaitForMenu(false)) {
       forced_ = true;
       PostMessageW(open, WM_KEYDOWN, VK_ESCAPE, 0);
@@ -125,6 +129,24 @@ class MenuKeys {
   std::atomic<bool> forced_ = false;
   std::thread driver_;
 };
+
+std::function<void(HWND)> TypeKeys(std::initializer_list<UINT> keys) {
+  return [list = std::vector<UINT>(keys)](HWND menu) {
+    for (UINT key : list) PostMessageW(menu, WM_KEYDOWN, key, 0);
+  };
+}
+
+// A left click at a point of the screen, through the system's input as the user's mouse makes it.
+void ClickAt(POINT point) {
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+  inputs[0].mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  inputs[0].mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
+}
 
 class WinUiMenu : public ::testing::Test {
  protected:
@@ -142,7 +164,7 @@ class WinUiMenu : public ::testing::Test {
 TEST_F(WinUiMenu, TheToolChosenInASubMenuIsReported) {
   MenuBar bar = TrayBar();
   // The last tray tool, into its sub-menu, the second tool there, into that one, its first tool.
-  MenuKeys keys{VK_END, VK_RIGHT, VK_DOWN, VK_RIGHT, VK_RETURN};
+  MenuDriver keys(TypeKeys({VK_END, VK_RIGHT, VK_DOWN, VK_RIGHT, VK_RETURN}));
 
   std::optional<MenuChoice> choice = ui_.PopUpMenu(bar, "PopTray");
 
@@ -152,10 +174,33 @@ TEST_F(WinUiMenu, TheToolChosenInASubMenuIsReported) {
 
 TEST_F(WinUiMenu, ADismissedMenuChoosesNothing) {
   MenuBar bar = TrayBar();
-  MenuKeys keys{VK_DOWN, VK_ESCAPE};
+  MenuDriver keys(TypeKeys({VK_DOWN, VK_ESCAPE}));
 
   EXPECT_EQ(ui_.PopUpMenu(bar, "PopTray"), std::nullopt);
   EXPECT_FALSE(keys.Forced());
+}
+
+// The menu opens from a hook message while another program (the CAD) is in front: a click beside
+// the menu, on that program's window, closes it without a choice.
+TEST_F(WinUiMenu, AClickOutsideClosesTheMenuOpenedWhileAnotherProgramIsInFront) {
+  test::ForeignWindowInFront cad;
+  ASSERT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == cad.Handle(); }, 5000));
+  RECT cadBounds = {};
+  GetWindowRect(cad.Handle(), &cadBounds);
+  // The menu opens down and right of the cursor; the click lands up and left of it, on the CAD.
+  SetCursorPos((cadBounds.left + cadBounds.right) / 2, (cadBounds.top + cadBounds.bottom) / 2);
+  POINT outside = {cadBounds.left + 20, cadBounds.top + 40};
+  bool clickedOutside = false;
+  MenuDriver click([&](HWND menu) {
+    RECT menuBounds = {};
+    GetWindowRect(menu, &menuBounds);
+    clickedOutside = !PtInRect(&menuBounds, outside);
+    ClickAt(outside);
+  });
+
+  EXPECT_EQ(ui_.PopUpMenu(TrayBar(), "PopTray"), std::nullopt);
+  EXPECT_FALSE(click.Forced()) << "the click outside left the menu open";
+  EXPECT_TRUE(clickedOutside);
 }
 
 TEST_F(WinUiMenu, AnEmptyOrMissingBandIsNotShown) {

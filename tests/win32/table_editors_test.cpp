@@ -17,6 +17,7 @@
 #include "core/tool_click.h"
 #include "tables/popup_menu.h"
 #include "tests/common/fake_command_box.h"
+#include "tests/win32/foreign_window.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/screenshot.h"
 #include "tests/win32/temp_folder.h"
@@ -271,6 +272,43 @@ TEST_F(TableEditorsWindowTest, AnOpenEditorIsModalToEveryWindowOfTheProgram) {
   EXPECT_TRUE(IsWindowEnabled(toolbox.Handle()));
   EXPECT_TRUE(IsWindowEnabled(commandBox.Handle()));
   DestroyWindow(foreign);
+}
+
+// Closing an editor gives the keyboard back where it was: to the program's control that had the
+// focus, or to the other program (the CAD) that was in front.
+TEST_F(TableEditorsWindowTest, AClosedEditorGivesTheFocusBackWhereItWas) {
+  auto openAndClose = [&](HWND& focusWhileOpen, HWND& foregroundWhileOpen) {
+    WhenShown close({{L"Tolvane.frmPopMenu", [&](HWND window) {
+                        focusWhileOpen = GetFocus();
+                        foregroundWhileOpen = GetForegroundWindow();
+                        PostMessageW(window, WM_CLOSE, 0, 0);
+                      }}});
+    Tool tool;
+    tool.name = "Popup";
+    OnMainToolClick(app_, tool);
+    EXPECT_TRUE(WhenShown::Done());
+  };
+  HWND focusWhileOpen = nullptr;
+  HWND foregroundWhileOpen = nullptr;
+  {
+    SCOPED_TRACE("the command box's text");
+    MainWindow commandBox([] {});
+    commandBox.Show();
+    HWND text = GetFocus();
+    ASSERT_NE(text, nullptr);
+    openAndClose(focusWhileOpen, foregroundWhileOpen);
+    EXPECT_NE(focusWhileOpen, text);
+    EXPECT_EQ(GetFocus(), text);
+    EXPECT_EQ(GetForegroundWindow(), commandBox.Handle());
+  }
+  {
+    SCOPED_TRACE("another program in front");
+    test::ForeignWindowInFront cad;
+    ASSERT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == cad.Handle(); }, 5000));
+    openAndClose(focusWhileOpen, foregroundWhileOpen);
+    EXPECT_NE(foregroundWhileOpen, cad.Handle());
+    EXPECT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == cad.Handle(); }, 5000));
+  }
 }
 
 // The session ends (or the CAD closes under "/Q") while the popup editor is open: the editor ends
