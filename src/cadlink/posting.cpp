@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint32_t kLeftButtonDown = 513;
 // The marker of a message the program posts itself, plus the left-button flag.
-constexpr std::uintptr_t kMarkedLeftButton = 257;
+constexpr std::uintptr_t kMarkedLeftButton = kOwnClickMarker + 1;
 // The option wait polls without yielding; it gives up after this long rather than hold the
 // program's thread forever when the user does nothing at all.
 constexpr std::uint32_t kLongestOptionWait = 60000;
@@ -26,7 +26,7 @@ void Carry(App& app, const PendingPost& post) {
     case PendingPost::Kind::Text: TypeText(app, post.text); break;
     case PendingPost::Kind::Key:
       app.host.desktop.PostMessage(post.key.window, post.key.message, post.key.wParam,
-                                   post.key.lParam | kPassUntouchedBit);
+                                   post.key.lParam | kOwnKeyBit);
       break;
   }
 }

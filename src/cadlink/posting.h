@@ -7,15 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/hook_interest.h"
 #include "platform/types.h"
 #include "platform/window_hook.h"
 
 namespace tolvane {
 
 struct App;
-
-// Set in lParam of a key message the program hands to the CAD again itself: the hook lets it pass.
-inline constexpr std::uint32_t kPassUntouchedBit = 1u << 25;
 
 // What the posting timer carries out, in the order it was asked for.
 struct PendingPost {

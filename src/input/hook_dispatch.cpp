@@ -18,9 +18,6 @@ constexpr int kControl = 17;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
-// The hook tells the program's own keys by the bit its posts carry.
-static_assert(kOwnKeyBit == kPassUntouchedBit);
-
 void Dispatch(App& app, HookMessage& message) {
   if (message.message == kKeyDown || message.message == kKeyUp) {
     OnKeyMessage(app, message);

@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "input/calculator.h"
 #include "input/hook_dispatch.h"
+#include "platform/hook_interest.h"
 #include "tables/popup_timer.h"
 
 namespace tolvane {
@@ -173,7 +174,7 @@ void OnPlainKeyDown(App& app, HookMessage& message, int virtualKey, int scanCode
 void OnKeyMessage(App& app, HookMessage& message) {
   if (!IsDrawingView(app, message.window) && !IsAddOnWindow(app, message.window)) return;
   std::uint32_t lParam = static_cast<std::uint32_t>(message.lParam);
-  if (lParam & kPassUntouchedBit) return;
+  if (lParam & kOwnKeyBit) return;
   Desktop& desktop = app.host.desktop;
   std::string name = UpToNul(desktop.KeyNameText(static_cast<std::int32_t>(lParam), kKeyNameSize));
   int scanCode = (lParam >> 16) & 0xFF;

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "input/direction.h"
 #include "input/hook_dispatch.h"
+#include "platform/hook_interest.h"
 #include "tables/popup_timer.h"
 
 namespace tolvane {
@@ -15,8 +16,6 @@ constexpr std::uint32_t kLeftUp = 514;
 constexpr std::uint32_t kLeftDoubleClick = 515;
 constexpr std::uint32_t kRightDown = 516;
 constexpr std::uint32_t kRightUp = 517;
-// Added to wParam of the messages the program posts itself, so that it lets them pass.
-constexpr std::uintptr_t kMarker = 256;
 constexpr double kDragTolerance = 5;
 constexpr double kShakeTolerance = 40;
 constexpr double kOrthoTolerance = 20;
@@ -41,8 +40,8 @@ void ClearDrag(App& app) {
 
 // Passes a message the program posted itself, without its marker. True when it was one.
 bool PassReplay(HookMessage& message) {
-  if (message.wParam < kMarker) return false;
-  message.wParam -= kMarker;
+  if (message.wParam < kOwnClickMarker) return false;
+  message.wParam -= kOwnClickMarker;
   return true;
 }
 
@@ -164,16 +163,16 @@ void OnDragButtonUp(App& app, HookMessage& message) {
   bool swapped = app.settings.TvSwapDragButton != 0;
   if (app.zoom.pending) {
     // The release point is the zoom window's second corner.
-    desktop.PostMessage(message.window, kLeftDown, kMarker + 1, message.lParam);
-    desktop.SendMessage(message.window, kLeftUp, kMarker, message.lParam);
+    desktop.PostMessage(message.window, kLeftDown, kOwnClickMarker + 1, message.lParam);
+    desktop.SendMessage(message.window, kLeftUp, kOwnClickMarker, message.lParam);
   } else if (!app.drag.DragFired) {
     // No gesture: the held-back press becomes a click at the release point.
     desktop.PostMessage(message.window, swapped ? kRightDown : kLeftDown,
-                        kMarker + (swapped ? 1 : 0) + 1, message.lParam);
+                        kOwnClickMarker + (swapped ? 1 : 0) + 1, message.lParam);
     if (swapped) {
-      desktop.PostMessage(message.window, kRightUp, kMarker, message.lParam);
+      desktop.PostMessage(message.window, kRightUp, kOwnClickMarker, message.lParam);
     } else {
-      desktop.SendMessage(message.window, kLeftUp, kMarker, message.lParam);
+      desktop.SendMessage(message.window, kLeftUp, kOwnClickMarker, message.lParam);
     }
   }
   app.zoom.pending = false;
@@ -203,7 +202,7 @@ void OnMouseMessage(App& app, HookMessage& message) {
   } else if (message.message == roles.popupDown) {
     OnPopupButtonDown(app, message);
   } else if (message.message == kLeftDoubleClick) {
-    app.host.desktop.PostMessage(message.window, kLeftUp, kMarker, message.lParam);
+    app.host.desktop.PostMessage(message.window, kLeftUp, kOwnClickMarker, message.lParam);
   } else if (message.message == roles.dragDown) {
     OnDragButtonDown(app, message);
   } else if (message.message == roles.dragUp) {
