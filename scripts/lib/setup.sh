@@ -20,14 +20,22 @@ install_missing() {
   echo "Installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  # Packages of the 32-bit architecture (wine32:i386) need it known to dpkg first.
+  if [[ " ${missing[*]}" == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386 || return 1
+  fi
   $sudo apt-get update -qq &&
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
       "${missing[@]}" >/dev/null
 }
 
-WINDOWS_PACKAGES=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
-                  wine wine64 xvfb xauth fonts-ipafont-gothic locales)
+# Both bitnesses: the x64 build makes the x86 one too, and Wine runs both in one prefix.
+WINDOWS_PACKAGES=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+                  g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix googletest
+                  wine wine64 wine32:i386 xvfb xauth fonts-ipafont-gothic locales)
 
+# The x64 build, with the x86 one of the product in x86/ below it (WINDOWS_BIN_X86).
+WINDOWS_BIN_X86="$WINDOWS_BUILD/x86/src/win32"
 build_windows() {
   cmake -S "$TOLVANE_ROOT" -B "$WINDOWS_BUILD" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$TOLVANE_ROOT/cmake/mingw-w64-posix.cmake" >/dev/null &&
@@ -42,6 +50,11 @@ use_wine_prefix() {
   export WINEARCH=win64
   stop_wine
   ensure_japanese_locale
+  # A prefix made before 32-bit Wine was installed cannot run 32-bit programs: made anew.
+  if [ -f "$WINEPREFIX/system.reg" ] &&
+     [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
+    rm -rf "$WINEPREFIX"
+  fi
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Preparing the Wine prefix (first time only)..."
     "${JAPANESE[@]}" wineboot -i >/dev/null 2>&1
@@ -54,9 +67,14 @@ use_wine_prefix() {
 }
 
 # The stand-in remote-control component, registered as "Halyard.Body" in our prefix, so that
-# Tolvane.exe runs against the stand-in CAD where no real CAD and component exist.
+# Tolvane.exe runs against the stand-in CAD where no real CAD and component exist: the x64 one
+# for the x64 Tolvane.exe, the x86 one for the x86 (regsvr32 hands a 32-bit library to its
+# 32-bit self, which registers it for 32-bit programs).
 register_standin_component() {
-  "${JAPANESE[@]}" wine regsvr32 /s "$(winepath -w "$WINDOWS_BIN/HalyardStandIn.dll")" >/dev/null 2>&1
+  local bin
+  for bin in "$WINDOWS_BIN" "$WINDOWS_BIN_X86"; do
+    "${JAPANESE[@]}" wine regsvr32 /s "$(winepath -w "$bin/HalyardStandIn.dll")" >/dev/null 2>&1
+  done
   # Registered without a display: what runs next must not inherit this session's desktop.
   stop_wine
 }

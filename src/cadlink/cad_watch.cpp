@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/path.h"
 #include "core/app.h"
 #include "core/guard.h"
 #include "core/startup.h"
@@ -15,9 +16,13 @@ namespace {
 
 constexpr std::int32_t kActivationTimeOut = 500;
 
+// Names the file that failed: the hook library of either bitness, or the helper that sets the
+// hooks of the other bitness.
 std::string HookLibraryMessage(const HookLibraryError& error) {
   std::string problem = error.Found() ? "」を読み込めませんでした。" : "」が見つかりません。";
-  return "キー操作とマウス操作の受け取りに使うファイル「TolvaneHook.dll" + problem +
+  PathParts file = SplitPath(error.Path());
+  return "キー操作とマウス操作の受け取りに使うファイル「" + file.baseName + "." + file.extension +
+         problem +
          "\r\nこのファイルは次の場所に必要です。\r\n\r\n" + error.Path() +
          "\r\n\r\nTolvaneを再インストールして下さい。";
 }

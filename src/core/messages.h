@@ -1,6 +1,8 @@
 // Texts of the start-up messages.
 #pragma once
 
+#include <string>
+
 namespace tolvane::messages {
 
 inline constexpr char kProductName[] = "Tolvane";
@@ -19,6 +21,14 @@ inline constexpr char kComponentNotRegistered[] =
     "今すぐホームページをブラウザで開きますか？\r\n"
     "\r\n"
     "エラー詳細：";
+
+// The line added to kComponentNotRegistered when the component is registered only for the other
+// bitness: the build of Tolvane that can use it.
+inline std::string ComponentOfOtherBitnessRemedy(int registeredBits) {
+  return "\r\n\r\nこのコンピューターのHalyard.DLLは" + std::to_string(registeredBits) +
+         "ビット版だけが登録されています。" + (registeredBits == 32 ? "x86" : "x64") +
+         "版のTolvaneを使って下さい。";
+}
 
 inline constexpr char kFirstRunGreeting[] =
     "この度はTolvaneをインストールして頂き、誠にありがとうございます。\r\n"

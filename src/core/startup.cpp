@@ -47,7 +47,11 @@ bool CreateRemoteBody(App& app) {
     version = app.RemoteBody->Version();
   } catch (const std::exception& error) {
     app.RemoteBody.reset();
-    RefuseToRun(app, std::string(messages::kComponentNotRegistered) + error.what());
+    std::string refusal = std::string(messages::kComponentNotRegistered) + error.what();
+    if (const auto* otherBitness = dynamic_cast<const ComponentOfOtherBitness*>(&error)) {
+      refusal += messages::ComponentOfOtherBitnessRemedy(otherBitness->RegisteredBits());
+    }
+    RefuseToRun(app, refusal);
     return false;
   }
   if (version < messages::kLowestComponentVersion) {

@@ -90,10 +90,24 @@ class RemoteBody {
   virtual std::string ErrDetail() = 0;
 };
 
+// The component could not be created because it is registered only for programs of the other
+// bitness than this one's (an in-process component loads only into a process of its own).
+class ComponentOfOtherBitness : public ComponentError {
+ public:
+  ComponentOfOtherBitness(std::string description, int registeredBits)
+      : ComponentError(std::move(description)), registeredBits_(registeredBits) {}
+  // 32 or 64.
+  int RegisteredBits() const { return registeredBits_; }
+
+ private:
+  int registeredBits_;
+};
+
 class RemoteBodyFactory {
  public:
   virtual ~RemoteBodyFactory() = default;
-  // Creates an instance by ProgID; throws ComponentError when it cannot be created.
+  // Creates an instance by ProgID; throws ComponentError when it cannot be created,
+  // ComponentOfOtherBitness when that is why.
   virtual std::unique_ptr<RemoteBody> Create(const std::string& progId) = 0;
 };
 

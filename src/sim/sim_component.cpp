@@ -240,9 +240,9 @@ void SimComponent::VbSendKeys(const std::string& keys) {
 }
 
 std::unique_ptr<RemoteBody> SimComponentFactory::Create(const std::string& progId) {
-  if (!registered_ || progId != kSource) {
-    throw ComponentError("ActiveX コンポーネントはオブジェクトを作成できません。", "Tolvane");
-  }
+  constexpr char kCannotCreate[] = "ActiveX コンポーネントはオブジェクトを作成できません。";
+  if (otherBitness_ && progId == kSource) throw ComponentOfOtherBitness(kCannotCreate, *otherBitness_);
+  if (!registered_ || progId != kSource) throw ComponentError(kCannotCreate, "Tolvane");
   return std::make_unique<SimComponent>(world_, version_, acadVersion_, madeFor_);
 }
 

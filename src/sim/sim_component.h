@@ -132,6 +132,11 @@ class SimComponentFactory : public RemoteBodyFactory {
   void SetVersion(std::string version) { version_ = std::move(version); }
   void SetAcadVersion(std::string acadVersion) { acadVersion_ = std::move(acadVersion); }
   void SetRegistered(bool registered) { registered_ = registered; }
+  // Registered for programs of that bitness only, which is not this program's.
+  void SetRegisteredForOtherBitness(int bits) {
+    registered_ = false;
+    otherBitness_ = bits;
+  }
   // A component is made for the CAD it drives and reports that release's idle prompt. Set, the
   // components created from now on report this release's instead, whatever the CAD is: an older
   // component beside a current CAD. Their own waits still compare exactly.
@@ -144,6 +149,7 @@ class SimComponentFactory : public RemoteBodyFactory {
   std::string acadVersion_ = "2006";
   std::optional<CadRelease> madeFor_;
   bool registered_ = true;
+  std::optional<int> otherBitness_;
 };
 
 // Whether `text` matches `pattern`, where "*" stands for any run of characters and "?" for one.

@@ -1,7 +1,6 @@
 # The stand-in component: an in-process COM server registered as "Halyard.Body" that reaches the
 # stand-in CAD. A test and demonstration piece, not part of the product. Included from
-# src/win32/CMakeLists.txt after the Windows tests are defined; the library lands beside the
-# other Windows executables.
+# src/win32/CMakeLists.txt; the library lands beside the other Windows executables.
 
 # The protocol's caller side, and the choice of the stand-in's release, shared with the tests and
 # the end-to-end driver.
@@ -22,15 +21,8 @@ add_library(HalyardStandIn SHARED
 )
 set_target_properties(HalyardStandIn PROPERTIES PREFIX "")
 target_link_options(HalyardStandIn PRIVATE -static -static-libgcc -static-libstdc++)
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  # The .def file names the entries undecorated, as 32-bit COM servers export them.
+  target_link_options(HalyardStandIn PRIVATE -Wl,--enable-stdcall-fixup)
+endif()
 target_link_libraries(HalyardStandIn PRIVATE tolvane_standin_client)
-
-set(STANDIN_TESTS ${PROJECT_SOURCE_DIR}/tests/win32)
-target_sources(tolvane_win_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/prompt_pattern.cpp
-  ${STANDIN_TESTS}/fake_cad_window.cpp
-  ${STANDIN_TESTS}/standin_client_test.cpp
-  ${STANDIN_TESTS}/standin_component_test.cpp
-  ${STANDIN_TESTS}/standin_prompt_pattern_test.cpp
-)
-target_link_libraries(tolvane_win_tests PRIVATE tolvane_standin_client)
-add_dependencies(tolvane_win_tests HalyardStandIn)

@@ -51,4 +51,34 @@ void HookLibrary::Load() {
   module_ = module;
 }
 
+std::uintptr_t HookLibrary::SetHook(HookKind kind, DWORD threadId) {
+  Load();
+  HHOOK hook = kind == HookKind::Messages
+                   ? SetWindowsHookExW(WH_GETMESSAGE, getMsgProc_, module_, threadId)
+                   : SetWindowsHookExW(WH_CALLWNDPROC, callWndProc_, module_, threadId);
+  return reinterpret_cast<std::uintptr_t>(hook);
+}
+
+void HookLibrary::RemoveHook(std::uintptr_t hook) {
+  if (hook) UnhookWindowsHookEx(reinterpret_cast<HHOOK>(hook));
+}
+
+void HookLibrary::SetReceiver(HWND receiver) {
+  if (module_) setReceiver_(receiver);
+}
+
+void HookLibrary::SetWatch(HWND watched, HWND watcher) {
+  if (module_) setWatch_(watched, watcher);
+}
+
+void HookLibrary::Beat() {
+  if (module_) beat_();
+}
+
+void HookLibrary::SetInterest(std::uint32_t interest) {
+  if (module_) setInterest_(interest);
+}
+
+std::uint32_t HookLibrary::OffersMade() { return module_ ? offersMade_() : 0; }
+
 }  // namespace tolvane

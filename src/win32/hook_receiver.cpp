@@ -59,7 +59,7 @@ LRESULT HookReceiver::Answer(const COPYDATASTRUCT& data) {
     return hook::kPass;
   }
 
-  HookMessage hooked{offer.window, offer.message, static_cast<std::uintptr_t>(offer.wParam),
+  HookMessage hooked{static_cast<WindowHandle>(offer.window), offer.message, static_cast<std::uintptr_t>(offer.wParam),
                      static_cast<std::intptr_t>(offer.lParam)};
   // A copy: the callback may switch the hook off or on again, replacing onMessage_.
   std::function<void(HookMessage&)> onMessage = onMessage_;
@@ -74,7 +74,8 @@ LRESULT HookReceiver::Answer(const COPYDATASTRUCT& data) {
   // is answered for nothing.
   if (!handled || !awaited) return hook::kPass;
   if (hooked.message == 0) return hook::kSwallow;
-  if (hooked.wParam != offer.wParam) {
+  // The handlers replace key codes and button flags only, which the answer carries.
+  if (hooked.wParam != offer.wParam && hook::AnswerCarries(hooked.wParam)) {
     return hook::ChangeWParamAnswer(static_cast<std::uint32_t>(hooked.wParam));
   }
   return hook::kPass;

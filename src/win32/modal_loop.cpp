@@ -23,21 +23,35 @@ bool IsProgramWindow(HWND window) {
   return std::wcsncmp(name, kProgramClassPrefix, std::wcslen(kProgramClassPrefix)) == 0;
 }
 
+BOOL CALLBACK AddIfModal(HWND window, LPARAM data) {
+  auto depth = reinterpret_cast<std::intptr_t>(GetPropW(window, kModalDepth));
+  if (depth > 0) {
+    reinterpret_cast<std::vector<std::pair<std::intptr_t, HWND>>*>(data)->push_back(
+        {depth, window});
+  }
+  return TRUE;
+}
+
 // The thread's open modal windows with their depths.
 std::vector<std::pair<std::intptr_t, HWND>> OpenModalWindows() {
   std::vector<std::pair<std::intptr_t, HWND>> open;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto depth = reinterpret_cast<std::intptr_t>(GetPropW(window, kModalDepth));
-        if (depth > 0) {
-          reinterpret_cast<std::vector<std::pair<std::intptr_t, HWND>>*>(data)->push_back(
-              {depth, window});
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&open));
+  EnumThreadWindows(GetCurrentThreadId(), AddIfModal, reinterpret_cast<LPARAM>(&open));
   return open;
+}
+
+// The program's windows that a modal window disables, and those it has.
+struct Disabling {
+  HWND keep;
+  std::vector<HWND>& disabled;
+};
+
+BOOL CALLBACK DisableIfProgramWindow(HWND other, LPARAM data) {
+  auto* disabling = reinterpret_cast<Disabling*>(data);
+  if (other != disabling->keep && IsProgramWindow(other) && IsWindowEnabled(other)) {
+    EnableWindow(other, FALSE);
+    disabling->disabled.push_back(other);
+  }
+  return TRUE;
 }
 
 // A window that can take the keyboard again: still there, shown, and neither it nor its
@@ -53,21 +67,9 @@ ModalToProgram::ModalToProgram(HWND window, HWND owner)
     : window_(window), owner_(owner), focus_(GetFocus()), foreground_(GetForegroundWindow()) {
   SetPropW(window, kModalDepth,
            reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(OpenModalWindows().size() + 1)));
-  struct Search {
-    HWND keep;
-    std::vector<HWND>& disabled;
-  } search{window, disabled_};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND other, LPARAM data) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(data);
-        if (other != search->keep && IsProgramWindow(other) && IsWindowEnabled(other)) {
-          EnableWindow(other, FALSE);
-          search->disabled.push_back(other);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  Disabling disabling{window, disabled_};
+  EnumThreadWindows(GetCurrentThreadId(), DisableIfProgramWindow,
+                    reinterpret_cast<LPARAM>(&disabling));
   // An owner of another thread or process (the CAD) is disabled as a modal window's owner is.
   if (owner && IsWindowEnabled(owner)) {
     EnableWindow(owner, FALSE);

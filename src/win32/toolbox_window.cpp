@@ -38,6 +38,11 @@ constexpr int kReadableNameRows = 6;
 constexpr char kToolBand[] = "bndTool";
 constexpr char kNoOptions[] = "（なし）";
 
+BOOL CALLBACK SetChildFont(HWND child, LPARAM font) {
+  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+  return TRUE;
+}
+
 // What the narrow tool buttons show; the tools' own texts are their tips.
 const ToolLabels kLayerToolLabels = {
     {"LAYER", "管理"}, {"AI_MOLC", "合致"}, {"LAYERP", "復元"}, {"ON", "ON"}, {"OFF", "OFF"}};
@@ -244,13 +249,7 @@ void ToolBoxWindow::SetFontSize(double points) {
   SelectObject(context, oldFont);
   ReleaseDC(Handle(), context);
   rowHeight_ = metrics.tmHeight + 6;
-  EnumChildWindows(
-      Handle(),
-      [](HWND child, LPARAM newFont) {
-        SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(newFont), TRUE);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(font_));
+  EnumChildWindows(Handle(), SetChildFont, reinterpret_cast<LPARAM>(font_));
   for (GroupTabStrip* tabs : {tabs_.get(), menuTabs_.get()}) tabs->SetFont(font_, rowHeight_);
   for (GridView* grid : {grid_.get(), optionView_.get(), menuGrid_.get()}) {
     grid->SetFonts(font_, boldFont_, rowHeight_);

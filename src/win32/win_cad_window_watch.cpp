@@ -17,25 +17,30 @@ WinCadWindowWatch::WinCadWindowWatch() {
 void WinCadWindowWatch::Watch(WindowHandle window, std::function<void()> onDestroyed) {
   Stop();
   if (window == 0) return;
-  library_.Load();
   HWND watched = ToHwnd(window);
   DWORD thread = GetWindowThreadProcessId(watched, nullptr);
   if (thread == 0) throw std::runtime_error("the window is gone already");
-  window_ = watched;
-  onDestroyed_ = std::move(onDestroyed);
-  library_.SetWatch(watched, Handle());
-  hook_ = SetWindowsHookExW(WH_CALLWNDPROC, library_.CallWndProc(), library_.Module(), thread);
+  HookSite& site = HookSiteFor(thread);
+  site_ = &site;
+  hook_ = site.SetHook(HookKind::WindowCalls, thread);
   if (!hook_) {
     Stop();
     throw std::runtime_error("the window's thread could not be hooked");
   }
+  window_ = watched;
+  onDestroyed_ = std::move(onDestroyed);
+  site.SetWatch(watched, Handle());
 }
 
 void WinCadWindowWatch::Stop() {
-  // The system removes the hook itself when the window's thread ends: a failure here is expected.
-  if (hook_) UnhookWindowsHookEx(hook_);
-  hook_ = nullptr;
-  if (library_.Loaded()) library_.SetWatch(nullptr, nullptr);
+  if (site_) {
+    // The system removes the hook itself when the window's thread ends: a failure here is
+    // expected.
+    site_->RemoveHook(hook_);
+    site_->SetWatch(nullptr, nullptr);
+  }
+  site_ = nullptr;
+  hook_ = 0;
   window_ = nullptr;
   onDestroyed_ = nullptr;
 }

@@ -1,5 +1,5 @@
 // The destruction of the CAD's main window, learnt at once: the hook library, set with
-// WH_CALLWNDPROC on the window's thread, sees the window's WM_DESTROY inside the CAD's process and
+// WH_CALLWNDPROC on the window's thread (here or by the helper of the other bitness), sees the window's WM_DESTROY inside the CAD's process and
 // posts word of it to this object's hidden window. (The system's window events would do on
 // Windows, but Wine raises none for a destroyed window.)
 #pragma once
@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/window_hook.h"
-#include "win32/hook_library.h"
+#include "win32/hook_site.h"
 #include "win32/message_window.h"
 
 namespace tolvane {
@@ -24,8 +24,9 @@ class WinCadWindowWatch : public CadWindowWatch, private MessageWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Stop();
 
-  HookLibrary library_;
-  HHOOK hook_ = nullptr;
+  // Where the hook is set, while it is.
+  HookSite* site_ = nullptr;
+  std::uintptr_t hook_ = 0;
   HWND window_ = nullptr;
   std::function<void()> onDestroyed_;
 };

@@ -1,6 +1,7 @@
 #include "win32/win_remote_body.h"
 
 #include "win32/com_error.h"
+#include "win32/registered_bitness.h"
 
 namespace tolvane {
 namespace {
@@ -179,7 +180,14 @@ std::string WinRemoteBody::ErrSource() { return Call("ErrSource").ToText(); }
 std::string WinRemoteBody::ErrDetail() { return Call("ErrDetail").ToText(); }
 
 std::unique_ptr<RemoteBody> WinRemoteBodyFactory::Create(const std::string& progId) {
-  return std::make_unique<WinRemoteBody>(DispatchObject::Create(progId));
+  try {
+    return std::make_unique<WinRemoteBody>(DispatchObject::Create(progId));
+  } catch (const DispatchError& error) {
+    if (std::optional<int> bits = RegisteredForOtherBitnessOnly(progId)) {
+      throw ComponentOfOtherBitness(error.Description(), *bits);
+    }
+    throw;
+  }
 }
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
-// The window hook on the CAD's thread: TolvaneHook.dll set with WH_GETMESSAGE on that thread, its
+// The window hook on the CAD's thread: the hook library of the CAD's bitness set with
+// WH_GETMESSAGE on that thread (here or by the helper of the other bitness, hook_site.h), its
 // offers answered by a receiver window of this thread, which also keeps the heartbeat going while
 // linked.
 #pragma once
@@ -7,7 +8,7 @@
 #include <memory>
 
 #include "platform/window_hook.h"
-#include "win32/hook_library.h"
+#include "win32/hook_site.h"
 #include "win32/hook_receiver.h"
 
 namespace tolvane {
@@ -26,9 +27,10 @@ class WinWindowHook : public WindowHook {
   void SetInterest(std::uint32_t interest) override;
 
  private:
-  HookLibrary library_;
+  // Where the hook is set, while it is.
+  HookSite* site_ = nullptr;
   std::unique_ptr<HookReceiver> receiver_;
-  HHOOK hook_ = nullptr;
+  std::uintptr_t hook_ = 0;
   std::uint32_t interest_ = kOfferAll;
 };
 

@@ -161,18 +161,20 @@ TEST_F(CadWatchTest, ACadStillWithoutItsWindowOrAFailingCallKeepsSearching) {
   EXPECT_TRUE(Linked());
 }
 
+// The file named is the one that failed: the hook library of either bitness, or the helper that
+// hooks a CAD of the other bitness.
 TEST_F(CadWatchTest, AMissingHookLibraryIsReportedOnceWithWhereItBelongs) {
   Start();
   const std::vector<sim::ShownBox>& shown = scenario_.Sim().ui.Shown();
   size_t before = shown.size();
-  scenario_.Sim().windowHook.SetLibraryMissing("C:\\Tolvane\\TolvaneHook.dll");
+  scenario_.Sim().windowHook.SetLibraryMissing("C:\\Tolvane\\TolvaneHookHelper32.exe");
   scenario_.StartCad();
   scenario_.Run(3001);
   EXPECT_FALSE(Hooked());
   ASSERT_EQ(shown.size(), before + 1) << "once, however often the search runs";
   EXPECT_EQ(shown.back().text,
-            "キー操作とマウス操作の受け取りに使うファイル「TolvaneHook.dll」が見つかりません。\r\n"
-            "このファイルは次の場所に必要です。\r\n\r\nC:\\Tolvane\\TolvaneHook.dll\r\n\r\n"
+            "キー操作とマウス操作の受け取りに使うファイル「TolvaneHookHelper32.exe」が見つかりません。\r\n"
+            "このファイルは次の場所に必要です。\r\n\r\nC:\\Tolvane\\TolvaneHookHelper32.exe\r\n\r\n"
             "Tolvaneを再インストールして下さい。");
   EXPECT_EQ(shown.back().style, mb::kExclamation);
 

@@ -126,6 +126,25 @@ TEST_F(StartupTest, AComponentThatCannotBeCreatedIsReportedWithItsDetails) {
   EXPECT_EQ(run.app.RemoteBody, nullptr);
 }
 
+TEST_F(StartupTest, AComponentOfTheOtherBitnessOnlyIsRefusedNamingTheBuildThatCanUseIt) {
+  for (int bits : {32, 64}) {
+    ProgramRun run(machine_);
+    run.sim->remoteBodies.SetRegisteredForOtherBitness(bits);
+    run.sim->ui.ScriptAnswer(mb::kNo);
+    EXPECT_FALSE(run.Start());
+    ASSERT_EQ(run.sim->ui.Shown().size(), 1u);
+    EXPECT_EQ(run.sim->ui.Shown()[0].text,
+              std::string("Halyard.DLLがシステムに正しく登録されていません。\r\n"
+                          "Halyardを再インストールしてみて下さい。\r\n"
+                          "今すぐホームページをブラウザで開きますか？\r\n\r\n"
+                          "エラー詳細：ActiveX コンポーネントはオブジェクトを作成できません。\r\n\r\n"
+                          "このコンピューターのHalyard.DLLは") +
+                  (bits == 32 ? "32ビット版だけが登録されています。x86版のTolvaneを使って下さい。"
+                              : "64ビット版だけが登録されています。x64版のTolvaneを使って下さい。"));
+    EXPECT_TRUE(run.sim->shell.Requests().empty());
+  }
+}
+
 TEST_F(StartupTest, QuitWithCadFollowsSlashQAnywhereInAnyCase) {
   struct Case {
     const char* commandLine;

@@ -89,13 +89,20 @@ POINT CentreOf(HWND window) {
   return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+// The bitnesses of a run: the CAD's and Tolvane's, which uses the component of its own.
+struct Bitnesses {
+  test::Bitness cad = test::kOwnBitness;
+  test::Bitness tolvane = test::kOwnBitness;
+};
+
 // Tolvane beside a stand-in CAD of the given release, or of the release its environment names
 // (older unless scripts/run says otherwise).
 class EndToEnd : public ::testing::Test {
  protected:
-  explicit EndToEnd(std::optional<CadRelease> release)
+  explicit EndToEnd(std::optional<CadRelease> release, Bitnesses bitnesses = {})
       : release_(release.value_or(standin::ChosenRelease({}, _wgetenv(standin::kReleaseVariable)))),
-        cad_(release) {}
+        cad_(release, bitnesses.cad),
+        tolvane_(bitnesses.tolvane) {}
 
   void SetUp() override {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -142,6 +149,40 @@ class EndToEnd : public ::testing::Test {
     return release_ == CadRelease::Current ? command + " " + FoldWidth(prompt) + " " : prompt + " ";
   }
 
+  // The scenarios that every pairing of bitnesses runs too.
+  void ExpectTheSurgeKeyRunsItsCommand() {
+    StartLinked();
+    PostKey(cad_.View(), 'L', kScanL);
+    EXPECT_TRUE(cad_.WaitForLine(LineOf("LINE", "1 点目を指定:"))) << Transcript();
+    EXPECT_EQ(Transcript().find(IdleLine() + "l"), std::string::npos) << Transcript();
+  }
+
+  void ExpectTheCalculatorReplacesArithmetic() {
+    StartLinked();
+    ASSERT_TRUE(cad_.Request(standin::kPost, {"LINE 0,0 "}));
+    ASSERT_TRUE(cad_.Request(standin::kPost, {"10*3"}));
+    SetForegroundWindow(cad_.MainWindow());
+    Sleep(200);
+    SendKey(VK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return Transcript().find(": 30\n") != std::string::npos; }, 5000))
+        << Transcript();
+    EXPECT_EQ(Transcript().find(": 10*3\n"), std::string::npos) << Transcript();
+  }
+
+  void ExpectALayerClickMakesItCurrent() {
+    tolvane_.WriteLayerEntry("E2E壁", "1|Dashed|0.30|N||");
+    StartLinked();
+    HWND grid = FindDescendant(FindWindowW(L"Tolvane.frmToolBox", nullptr), L"Tolvane.flxLayer");
+    ASSERT_NE(grid, nullptr);
+    RECT client = {};
+    GetClientRect(grid, &client);
+    LPARAM entry = MAKELPARAM(client.right - 5, 5);  // slot 1, in the group's column
+    PostMessageW(grid, WM_MOUSEMOVE, 0, entry);
+    PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, entry);
+    PostMessageW(grid, WM_LBUTTONUP, 0, entry);
+    EXPECT_TRUE(WaitFor([&] { return Var("CLAYER") == "E2E壁"; }, 5000)) << Transcript();
+  }
+
   const CadRelease release_;
   test::StandInCadProcess cad_;
   TolvaneProcess tolvane_;
@@ -165,11 +206,58 @@ std::string ReleaseName(const ::testing::TestParamInfo<CadRelease>& info) {
 INSTANTIATE_TEST_SUITE_P(Release, EitherReleaseTest,
                          ::testing::Values(CadRelease::Older, CadRelease::Current), ReleaseName);
 
-TEST_P(EitherReleaseTest, ASurgeKeyAtTheIdlePromptRunsAndTheLetterNeverArrives) {
+// A CAD of either bitness with a Tolvane of either bitness: a CAD of the other bitness than
+// Tolvane's is hooked by the helper of its bitness, which Tolvane starts and which ends with it.
+class EveryBitnessTest : public EndToEnd, public ::testing::WithParamInterface<Bitnesses> {
+ protected:
+  EveryBitnessTest() : EndToEnd(CadRelease::Current, GetParam()) {}
+
+  // The helper that hooks this CAD for this Tolvane, if one runs.
+  HWND Helper() const {
+    std::wstring name = std::to_wstring(tolvane_.ProcessId()) + L"/" +
+                        std::to_wstring(cad_.ProcessId());
+    return FindWindowExW(HWND_MESSAGE, nullptr, L"Tolvane.HookHelper", name.c_str());
+  }
+};
+
+std::string BitnessesName(const ::testing::TestParamInfo<Bitnesses>& info) {
+  return std::string("Cad") + test::BitnessName(info.param.cad) + "Tolvane" +
+         test::BitnessName(info.param.tolvane);
+}
+
+using test::Bitness;
+INSTANTIATE_TEST_SUITE_P(Bitness, EveryBitnessTest,
+                         ::testing::Values(Bitnesses{Bitness::X64, Bitness::X64},
+                                           Bitnesses{Bitness::X86, Bitness::X64},
+                                           Bitnesses{Bitness::X64, Bitness::X86},
+                                           Bitnesses{Bitness::X86, Bitness::X86}),
+                         BitnessesName);
+
+TEST_P(EveryBitnessTest, TolvaneLinksThroughAHelperOnlyAcrossBitnessesAndItEndsWithTolvane) {
   StartLinked();
-  PostKey(cad_.View(), 'L', kScanL);
-  EXPECT_TRUE(cad_.WaitForLine(LineOf("LINE", "1 点目を指定:"))) << Transcript();
-  EXPECT_EQ(Transcript().find(IdleLine() + "l"), std::string::npos) << Transcript();
+  HWND helper = Helper();
+  ASSERT_EQ(helper != nullptr, GetParam().cad != GetParam().tolvane);
+  if (!helper) return;
+  DWORD helperId = 0;
+  GetWindowThreadProcessId(helper, &helperId);
+  HANDLE helperProcess = OpenProcess(SYNCHRONIZE, FALSE, helperId);
+  ASSERT_NE(helperProcess, nullptr);
+  // Killed, Tolvane tells the helper nothing: the helper sees it go and ends by itself.
+  tolvane_.Kill();
+  EXPECT_EQ(WaitForSingleObject(helperProcess, 5000), WAIT_OBJECT_0);
+  CloseHandle(helperProcess);
+}
+
+TEST_P(EveryBitnessTest, ASurgeKeyRunsItsCommand) { ExpectTheSurgeKeyRunsItsCommand(); }
+
+TEST_P(EveryBitnessTest, ALayerClickMakesItCurrent) { ExpectALayerClickMakesItCurrent(); }
+
+TEST_P(EveryBitnessTest, TheCalculatorReplacesArithmetic) {
+  ExpectTheCalculatorReplacesArithmetic();
+}
+
+TEST_P(EitherReleaseTest, ASurgeKeyAtTheIdlePromptRunsAndTheLetterNeverArrives) {
+  ExpectTheSurgeKeyRunsItsCommand();
 }
 
 TEST_P(EitherReleaseTest, ASurgeKeyAtAPointPromptRunsItsPointCommand) {
@@ -239,15 +327,7 @@ TEST_F(EndToEndTest, ADragToTheLowerRightZoomsAWindow) {
 }
 
 TEST_P(EitherReleaseTest, TheCalculatorReplacesArithmeticAtAPointPrompt) {
-  StartLinked();
-  ASSERT_TRUE(cad_.Request(standin::kPost, {"LINE 0,0 "}));
-  ASSERT_TRUE(cad_.Request(standin::kPost, {"10*3"}));
-  SetForegroundWindow(cad_.MainWindow());
-  Sleep(200);
-  SendKey(VK_RETURN);
-  EXPECT_TRUE(WaitFor([&] { return Transcript().find(": 30\n") != std::string::npos; }, 5000))
-      << Transcript();
-  EXPECT_EQ(Transcript().find(": 10*3\n"), std::string::npos) << Transcript();
+  ExpectTheCalculatorReplacesArithmetic();
 }
 
 TEST_F(EndToEndTest, AMacroWithFunctionsRunsThroughItsScript) {
@@ -259,17 +339,7 @@ TEST_F(EndToEndTest, AMacroWithFunctionsRunsThroughItsScript) {
 }
 
 TEST_F(EndToEndTest, AClickOnALayerEntryMakesItCurrentInTheCad) {
-  tolvane_.WriteLayerEntry("E2E壁", "1|Dashed|0.30|N||");
-  StartLinked();
-  HWND grid = FindDescendant(FindWindowW(L"Tolvane.frmToolBox", nullptr), L"Tolvane.flxLayer");
-  ASSERT_NE(grid, nullptr);
-  RECT client = {};
-  GetClientRect(grid, &client);
-  LPARAM entry = MAKELPARAM(client.right - 5, 5);  // slot 1, in the group's column
-  PostMessageW(grid, WM_MOUSEMOVE, 0, entry);
-  PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, entry);
-  PostMessageW(grid, WM_LBUTTONUP, 0, entry);
-  EXPECT_TRUE(WaitFor([&] { return Var("CLAYER") == "E2E壁"; }, 5000)) << Transcript();
+  ExpectALayerClickMakesItCurrent();
 }
 
 // A left click at the top of a program-drawn grid of the toolbox: its first line.

@@ -13,25 +13,18 @@
 #include "win32/wide_text.h"
 
 namespace tolvane::e2e {
-namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ThisFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return fs::path(path).parent_path();
-}
-
-}  // namespace
-
-TolvaneProcess::TolvaneProcess() {
+TolvaneProcess::TolvaneProcess(test::Bitness bitness) {
   wchar_t temporary[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, temporary);
   fs::path folder = fs::path(temporary) / (L"tolvane-e2e-" + std::to_wstring(GetTickCount()));
   fs::create_directories(folder);
-  fs::path from = ThisFolder();
-  for (const wchar_t* file : {L"Tolvane.exe", L"TolvaneHook.dll", L"Readme.txt"}) {
+  fs::path from = test::ProgramFolder(bitness);
+  for (const wchar_t* file : {L"Tolvane.exe", L"TolvaneHook32.dll", L"TolvaneHook64.dll",
+                              L"TolvaneHookHelper32.exe", L"TolvaneHookHelper64.exe",
+                              L"Readme.txt"}) {
     fs::copy_file(from / file, folder / file, fs::copy_options::overwrite_existing);
   }
   for (const wchar_t* sub : {L"LocalFiles", L"CommonFiles"}) {
@@ -44,9 +37,8 @@ TolvaneProcess::TolvaneProcess() {
 }
 
 TolvaneProcess::~TolvaneProcess() {
-  if (Running()) TerminateProcess(process_.hProcess, 1);
+  Kill();
   if (process_.hProcess) {
-    WaitForSingleObject(process_.hProcess, 5000);
     CloseHandle(process_.hProcess);
     CloseHandle(process_.hThread);
   }
@@ -130,6 +122,12 @@ bool TolvaneProcess::WaitForLink(DWORD timeoutMs) {
 
 bool TolvaneProcess::WaitForExit(DWORD timeoutMs) {
   return process_.hProcess && WaitForSingleObject(process_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+}
+
+void TolvaneProcess::Kill() {
+  if (!Running()) return;
+  TerminateProcess(process_.hProcess, 1);
+  WaitForSingleObject(process_.hProcess, 5000);
 }
 
 bool TolvaneProcess::Running() const {

@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "base/grid_model.h"
+#include "tests/win32/program_bitness.h"
 #include "win32/windows_api.h"
 
 namespace tolvane::e2e {
 
 class TolvaneProcess {
  public:
-  // Copies the program and its delivered files from beside this test into a fresh folder.
-  TolvaneProcess();
+  // Copies the program of that bitness, with the hook pieces of both and its delivered files,
+  // into a fresh folder.
+  explicit TolvaneProcess(test::Bitness bitness = test::kOwnBitness);
   // Ends the program if it still runs and removes its folder.
   ~TolvaneProcess();
   TolvaneProcess(const TolvaneProcess&) = delete;
@@ -43,6 +45,8 @@ class TolvaneProcess {
   // True once the toolbox has appeared: the program found the CAD and linked to it.
   bool WaitForLink(DWORD timeoutMs = 10000);
   bool WaitForExit(DWORD timeoutMs);
+  // Ends the program at once, as the task manager does.
+  void Kill();
   bool Running() const;
   DWORD ProcessId() const { return process_.dwProcessId; }
 

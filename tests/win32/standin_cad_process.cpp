@@ -6,8 +6,6 @@
 #include "standin/standin_client.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/process_window.h"
-#include "win32/wide_text.h"
-#include "win32/win_process.h"
 
 namespace tolvane::test {
 namespace {
@@ -18,9 +16,9 @@ constexpr UINT kRequestTimeoutMs = 5000;
 
 }  // namespace
 
-StandInCadProcess::StandInCadProcess(std::optional<sim::CadRelease> release) {
+StandInCadProcess::StandInCadProcess(std::optional<sim::CadRelease> release, Bitness bitness) {
   Create(L"Tolvane.StandInObserver", L"", 0, 0, 0, 0, HWND_MESSAGE);
-  std::wstring executable = Utf8ToWide(WinProcess().ExecutableFolder()) + kExecutable;
+  std::wstring executable = ProgramFolder(bitness) + kExecutable;
   std::wstring commandLine = L"\"" + executable + L"\"";
   if (release) {
     commandLine +=

@@ -8,15 +8,18 @@
 
 #include "sim/sim_cad.h"
 #include "standin/standin_protocol.h"
+#include "tests/win32/program_bitness.h"
 #include "win32/message_window.h"
 
 namespace tolvane::test {
 
 class StandInCadProcess : private MessageWindow {
  public:
-  // Starts the stand-in of that release and waits until its main window is up; throws if it is
-  // not. Without a release the stand-in takes it from its environment, as when Tolvane starts it.
-  explicit StandInCadProcess(std::optional<sim::CadRelease> release = std::nullopt);
+  // Starts the stand-in of that release and bitness and waits until its main window is up;
+  // throws if it is not. Without a release the stand-in takes it from its environment, as when
+  // Tolvane starts it.
+  explicit StandInCadProcess(std::optional<sim::CadRelease> release = std::nullopt,
+                             Bitness bitness = kOwnBitness);
   // Closes the stand-in, and ends it if it does not go within a few seconds.
   ~StandInCadProcess() override;
 
@@ -24,6 +27,7 @@ class StandInCadProcess : private MessageWindow {
   // The drawing view, found through the window tree: main window, MDI client, drawing, view.
   HWND View() const;
   DWORD ThreadId() const { return process_.dwThreadId; }
+  DWORD ProcessId() const { return process_.dwProcessId; }
 
   // The answer's fields; nothing when the stand-in refused the request or did not answer in time.
   // Sent to this process's main window: every Wine process on the prefix shares one desktop, so

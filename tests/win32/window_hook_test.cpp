@@ -57,15 +57,20 @@ TEST_F(WinWindowHookTest, WhatTheCallbackLeavesIsWhatTheTargetGets) {
     std::function<void(HookMessage&)> answer;
     std::optional<WPARAM> arrives;  // with this wParam; none when swallowed
   };
+  // The answer carries 24 bits of a new wParam, whatever the CAD's bitness: button flags and key
+  // codes, which are all the program replaces. A wider one is not carried half.
   const WPARAM wheelUp = MAKEWPARAM(MK_SHIFT, WHEEL_DELTA);
   const WPARAM wheelDown = MAKEWPARAM(MK_SHIFT, -WHEEL_DELTA);
+  const WPARAM ownClick = kOwnClickMarker + MK_LBUTTON;
   const std::vector<Case> cases = {
       {"key swallowed", WM_KEYDOWN, 'A', Swallow, std::nullopt},
       {"key passed", WM_KEYDOWN, 'B', [](HookMessage&) {}, 'B'},
       {"key changed", WM_KEYDOWN, 'C', [](HookMessage& m) { m.wParam = 'D'; }, 'D'},
       {"button swallowed", WM_RBUTTONDOWN, MK_RBUTTON, Swallow, std::nullopt},
-      {"wheel turned round, all 32 bits", WM_MOUSEWHEEL, wheelUp,
-       [&](HookMessage& m) { m.wParam = wheelDown; }, wheelDown},
+      {"button flags given back", WM_LBUTTONDOWN, ownClick,
+       [](HookMessage& m) { m.wParam -= kOwnClickMarker; }, MK_LBUTTON},
+      {"wheel turned round: too wide, passed as it was", WM_MOUSEWHEEL, wheelUp,
+       [&](HookMessage& m) { m.wParam = wheelDown; }, wheelUp},
       {"failing handler passes it untouched", WM_KEYDOWN, 'E',
        [](HookMessage& m) {
          m.message = 0;
@@ -387,7 +392,7 @@ TEST_F(WinWindowHookTest, AHandlerPastTheTimeOutLearnsItsAnswerCameTooLate) {
 
 TEST(HookLibrary, SaysWhereTheLibraryBelongsWhenItIsMissingOrNoLibrary) {
   testing::TempFolder folder;
-  std::string expected = folder.Path() + "TolvaneHook.dll";
+  std::string expected = folder.Path() + "TolvaneHook64.dll";
   for (bool present : {false, true}) {
     SCOPED_TRACE(present ? "a file that is no library" : "missing");
     if (present) std::ofstream(expected) << "not a library";
@@ -401,7 +406,7 @@ TEST(HookLibrary, SaysWhereTheLibraryBelongsWhenItIsMissingOrNoLibrary) {
     }
     EXPECT_FALSE(library.Loaded());
   }
-  EXPECT_EQ(HookLibrary().Path(), WinProcess().ExecutableFolder() + "TolvaneHook.dll");
+  EXPECT_EQ(HookLibrary().Path(), WinProcess().ExecutableFolder() + "TolvaneHook64.dll");
 }
 
 TEST(WinCadWindowWatch, ReportsTheWatchedWindowsDestructionUntilToldToStop) {

@@ -5,9 +5,10 @@
 // the answer:
 //   0                                   pass unchanged (also what any failure or time-out means)
 //   kSwallow                            swallow: the CAD's thread gets WM_NULL instead
-//   kChangeWParam | (new wParam << 32)  pass with wParam replaced
-// The wParam of a key or mouse message (virtual key, or button flags with the wheel delta) fits in
-// 32 bits, so it rides in the upper half of the 64-bit answer.
+//   kChangeWParam | (new wParam << 8)   pass with wParam replaced
+// The answer keeps to 32 bits: a 32-bit CAD gets only the lower half of a 64-bit Tolvane's answer.
+// The wParam Tolvane replaces (a virtual key, or button flags) fits in the 24 bits above the
+// verdict.
 //
 // Destruction: when the watched window gets WM_DESTROY, kWatchedWindowDestroyed is posted to the
 // watcher window (wParam: the watched window).
@@ -44,7 +45,10 @@
 
 namespace tolvane::hook {
 
-inline constexpr wchar_t kLibraryName[] = L"TolvaneHook.dll";
+// A library is loaded only into a process of its own bitness: one of each is delivered.
+inline constexpr wchar_t kLibraryName32[] = L"TolvaneHook32.dll";
+inline constexpr wchar_t kLibraryName64[] = L"TolvaneHook64.dll";
+inline constexpr const wchar_t* kLibraryName = sizeof(void*) == 8 ? kLibraryName64 : kLibraryName32;
 inline constexpr char kGetMsgProcName[] = "TolvaneGetMsgProc";
 inline constexpr char kSetReceiverName[] = "TolvaneSetReceiver";
 inline constexpr char kCallWndProcName[] = "TolvaneCallWndProc";
@@ -102,12 +106,15 @@ inline constexpr std::int64_t kSwallow = 1;
 inline constexpr std::int64_t kChangeWParam = 2;
 inline constexpr std::int64_t kVerdictMask = 0xFF;
 
+// Whether a replaced wParam fits in the answer.
+constexpr bool AnswerCarries(std::uintptr_t wParam) { return wParam < (1u << 24); }
+
 constexpr std::int64_t ChangeWParamAnswer(std::uint32_t wParam) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(wParam) << 32) | kChangeWParam;
+  return static_cast<std::int64_t>(wParam << 8) | kChangeWParam;
 }
 
 constexpr std::uint32_t AnsweredWParam(std::int64_t answer) {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(answer) >> 32);
+  return static_cast<std::uint32_t>(answer) >> 8;
 }
 
 }  // namespace tolvane::hook
