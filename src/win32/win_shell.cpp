@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "base/codepage.h"
+#include "base/path.h"
+#include "win32/script_host_choice.h"
 #include "win32/pending_messages.h"
 #include "win32/wide_text.h"
 #include "win32/win_handle.h"
@@ -21,10 +24,19 @@ constexpr DWORD kExecutableBufferSize = 516;
 long WinShell::Execute(WindowHandle owner, const std::string& verb, const std::string& file,
                        const std::string& parameters, const std::string& directory,
                        int showCommand) {
+  BOOL underWow64 = FALSE;
+  IsWow64Process(GetCurrentProcess(), &underWow64);
+  wchar_t systemFolder[MAX_PATH] = {};
+  GetSystemWindowsDirectoryW(systemFolder, MAX_PATH);
+  std::optional<ScriptHostStart> scriptHost =
+      ScriptHostFor(verb, file, parameters, underWow64 != FALSE,
+                    EnsureTrailingBackslash(WideToUtf8(systemFolder)));
   std::string ansiVerb = Utf8ToCp932(verb);
-  HINSTANCE result = ShellExecuteA(ToHwnd(owner), ansiVerb.empty() ? nullptr : ansiVerb.c_str(),
-                                   Utf8ToCp932(file).c_str(), Utf8ToCp932(parameters).c_str(),
-                                   Utf8ToCp932(directory).c_str(), showCommand);
+  HINSTANCE result = ShellExecuteA(
+      ToHwnd(owner), ansiVerb.empty() ? nullptr : ansiVerb.c_str(),
+      Utf8ToCp932(scriptHost ? scriptHost->program : file).c_str(),
+      Utf8ToCp932(scriptHost ? scriptHost->parameters : parameters).c_str(),
+      Utf8ToCp932(directory).c_str(), showCommand);
   return static_cast<long>(reinterpret_cast<INT_PTR>(result));
 }
 

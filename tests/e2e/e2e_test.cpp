@@ -169,6 +169,15 @@ class EndToEnd : public ::testing::Test {
     EXPECT_EQ(Transcript().find(": 10*3\n"), std::string::npos) << Transcript();
   }
 
+  // The script runs in the Script Host of Tolvane's bitness, which creates the component of it.
+  void ExpectAMacroRunsThroughItsScript() {
+    tolvane_.SetCommon("Key1", "X", "$CLAYER(\"E2E\")_LINE_");
+    StartLinked();
+    PostKey(cad_.View(), 'X', kScanX);
+    EXPECT_TRUE(WaitFor([&] { return Var("CLAYER") == "E2E"; }, 20000)) << Transcript();
+    EXPECT_TRUE(cad_.WaitForLine(LineOf("LINE", "1 点目を指定:"))) << Transcript();
+  }
+
   void ExpectALayerClickMakesItCurrent() {
     tolvane_.WriteLayerEntry("E2E壁", "1|Dashed|0.30|N||");
     StartLinked();
@@ -256,6 +265,10 @@ TEST_P(EveryBitnessTest, TheCalculatorReplacesArithmetic) {
   ExpectTheCalculatorReplacesArithmetic();
 }
 
+TEST_P(EveryBitnessTest, AMacroWithFunctionsRunsThroughItsScript) {
+  ExpectAMacroRunsThroughItsScript();
+}
+
 TEST_P(EitherReleaseTest, ASurgeKeyAtTheIdlePromptRunsAndTheLetterNeverArrives) {
   ExpectTheSurgeKeyRunsItsCommand();
 }
@@ -331,11 +344,7 @@ TEST_P(EitherReleaseTest, TheCalculatorReplacesArithmeticAtAPointPrompt) {
 }
 
 TEST_F(EndToEndTest, AMacroWithFunctionsRunsThroughItsScript) {
-  tolvane_.SetCommon("Key1", "X", "$CLAYER(\"E2E\")_LINE_");
-  StartLinked();
-  PostKey(cad_.View(), 'X', kScanX);
-  EXPECT_TRUE(WaitFor([&] { return Var("CLAYER") == "E2E"; }, 20000)) << Transcript();
-  EXPECT_TRUE(cad_.WaitForLine(LineOf("LINE", "1 点目を指定:"))) << Transcript();
+  ExpectAMacroRunsThroughItsScript();
 }
 
 TEST_F(EndToEndTest, AClickOnALayerEntryMakesItCurrentInTheCad) {
