@@ -68,26 +68,6 @@ Then ToggleOptionWatch(App& app) {
   return Then::ActivateCad;
 }
 
-// The CAD search, hook and tray stay quiet while a dialog of the tray menu is open, and come back
-// however the dialog ends, a failure included.
-class DialogScope {
- public:
-  // The hook offers nothing meanwhile, and afterwards what the settings taken then ask for.
-  explicit DialogScope(App& app) : app_(app) {
-    app_.DialogBusy = true;
-    UpdateHookInterest(app_);
-  }
-  ~DialogScope() {
-    app_.DialogBusy = false;
-    UpdateHookInterest(app_);
-  }
-  DialogScope(const DialogScope&) = delete;
-  DialogScope& operator=(const DialogScope&) = delete;
-
- private:
-  App& app_;
-};
-
 // A table editor or the settings, modal, with the CAD search, hook and tray quiet meanwhile.
 Then OpenDialog(App& app, const std::string& tool) {
   DialogScope dialog(app);
@@ -162,6 +142,16 @@ Then Dispatch(App& app, const Tool& tool) {
 }
 
 }  // namespace
+
+DialogScope::DialogScope(App& app) : app_(app), wasBusy_(app.DialogBusy) {
+  app_.DialogBusy = true;
+  UpdateHookInterest(app_);
+}
+
+DialogScope::~DialogScope() {
+  app_.DialogBusy = wasBusy_;
+  UpdateHookInterest(app_);
+}
 
 void OnMainToolClick(App& app, const Tool& tool) {
   if (Dispatch(app, tool) == Then::ActivateCad && app.CadMainWindow != 0) ActivateCad(app);

@@ -17,12 +17,6 @@ constexpr wchar_t kProgramClassPrefix[] = L"Tolvane.";
 // Set on a window while it runs modally: its depth among the open modal windows (1 the outermost).
 constexpr wchar_t kModalDepth[] = L"Tolvane.ModalDepth";
 
-bool IsProgramWindow(HWND window) {
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  return std::wcsncmp(name, kProgramClassPrefix, std::wcslen(kProgramClassPrefix)) == 0;
-}
-
 BOOL CALLBACK AddIfModal(HWND window, LPARAM data) {
   auto depth = reinterpret_cast<std::intptr_t>(GetPropW(window, kModalDepth));
   if (depth > 0) {
@@ -63,8 +57,28 @@ bool TakesInput(HWND window) {
 
 }  // namespace
 
-ModalToProgram::ModalToProgram(HWND window, HWND owner)
-    : window_(window), owner_(owner), focus_(GetFocus()), foreground_(GetForegroundWindow()) {
+bool IsProgramWindow(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return std::wcsncmp(name, kProgramClassPrefix, std::wcslen(kProgramClassPrefix)) == 0;
+}
+
+KeyboardPlace::KeyboardPlace() : focus_(GetFocus()), foreground_(GetForegroundWindow()) {}
+
+void KeyboardPlace::Return() const {
+  // The control that had the focus may have gone meanwhile (the toolbox closes with the CAD); then
+  // the window that was in front.
+  if (TakesInput(focus_)) {
+    ForceForeground(GetAncestor(focus_, GA_ROOT));
+    SetFocus(focus_);
+    return;
+  }
+  if (!TakesInput(foreground_)) return;
+  HWND front = GetAncestor(foreground_, GA_ROOT);
+  if (IsProgramWindow(front) || OpenModalWindows().empty()) ForceForeground(front);
+}
+
+ModalToProgram::ModalToProgram(HWND window, HWND owner) : window_(window), owner_(owner) {
   SetPropW(window, kModalDepth,
            reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(OpenModalWindows().size() + 1)));
   Disabling disabling{window, disabled_};
@@ -90,16 +104,7 @@ ModalToProgram::~ModalToProgram() {
   // The owner last, so that it is the one activated when the modal window goes.
   if (ownerDisabled && IsWindow(owner_)) EnableWindow(owner_, TRUE);
   if (IsWindow(window_)) ShowWindow(window_, SW_HIDE);
-  ReturnFocus();
-}
-
-void ModalToProgram::ReturnFocus() const {
-  // The window that had the focus may have gone meanwhile (the toolbox closes with the CAD); then
-  // the window that was in front, which may be another program's.
-  HWND target = TakesInput(focus_) ? focus_ : TakesInput(foreground_) ? foreground_ : nullptr;
-  if (!target) return;
-  ForceForeground(GetAncestor(target, GA_ROOT));
-  if (target == focus_) SetFocus(focus_);
+  keyboard_.Return();
 }
 
 void CloseOpenModalWindows() {

@@ -12,6 +12,25 @@
 
 namespace tolvane {
 
+// A window of the program, known by its class; the system's windows of the thread (the input
+// method's, tool tips, menus) are not.
+bool IsProgramWindow(HWND window);
+
+// Where the keyboard is when it is made, to give it back there later: the control of the program
+// that has the focus, or else the window in front, which may be another program's (the CAD).
+class KeyboardPlace {
+ public:
+  KeyboardPlace();
+  // Back to the control if it can still take the keyboard, else to the window that was in front;
+  // another program's window only while no modal window of the program is open, which is then the
+  // user's next step (a dialog hidden for a moment shows itself again).
+  void Return() const;
+
+ private:
+  HWND focus_;
+  HWND foreground_;
+};
+
 // For as long as it lives, the program's other windows and `owner` take no input, and `window`
 // counts among the program's open modal windows. When it ends, `window` is hidden and the keyboard
 // goes back where it was before: the control of the program that had the focus, or the other
@@ -24,12 +43,9 @@ class ModalToProgram {
   ModalToProgram& operator=(const ModalToProgram&) = delete;
 
  private:
-  void ReturnFocus() const;
-
   HWND window_;
   HWND owner_;
-  HWND focus_;
-  HWND foreground_;
+  KeyboardPlace keyboard_;
   std::vector<HWND> disabled_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/app.h"
 #include "core/guard.h"
+#include "core/tool_click.h"
 #include "toolbox/grouped_grid.h"
 #include "win32/child_controls.h"
 #include "win32/input_box_window.h"
@@ -304,12 +305,16 @@ void ToolBoxWindow::SetScreenMenuTopRow(int row) {
 int ToolBoxWindow::ScreenMenuRows() { return menu_.Grid().Rows(); }
 int ToolBoxWindow::ScreenMenuBottomRow() { return menuGrid_->LastRow(); }
 
+// Each dialog of the toolbox keeps the CAD search, the hook and the tray quiet while it is open, as
+// the tray menu's dialogs do.
 bool ToolBoxWindow::EditEntry(int row, int column) {
+  DialogScope busy(app_);
   LayerEditWindow dialog(palette_.Grid(), row, column);
   return dialog.RunModal(Handle()) == IDOK;
 }
 
 int ToolBoxWindow::EditMenuEntry(int row, int column) {
+  DialogScope busy(app_);
   ScreenMenuEntryWindow dialog(app_, menu_.Grid(), row, column);
   return dialog.Run(Handle());
 }
@@ -317,6 +322,7 @@ int ToolBoxWindow::EditMenuEntry(int row, int column) {
 std::optional<std::string> ToolBoxWindow::AskText(const std::string& prompt,
                                                   const std::string& title,
                                                   const std::string& initial) {
+  DialogScope busy(app_);
   InputBoxWindow box(prompt, title, initial);
   return box.Ask(Handle());
 }
@@ -359,6 +365,7 @@ void ToolBoxWindow::ImportCurrentLayer() { import_.ImportCurrent(); }
 void ToolBoxWindow::ImportAllLayers() { import_.ImportAll(); }
 
 int ToolBoxWindow::SelectLayers(std::vector<CadLayerRecord>& records) {
+  DialogScope busy(app_);
   LayerSelectWindow dialog(records, app_.host.ui, app_.AppTitle);
   dialog.RunModal(Handle());
   return dialog.SelectedCount();

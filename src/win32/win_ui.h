@@ -1,5 +1,5 @@
-// Message boxes in Unicode, so Japanese text shows whatever the ANSI code page; popup menus owned
-// by the hidden main window; the busy pointer.
+// Message boxes in Unicode, so Japanese text shows whatever the ANSI code page, owned by the window
+// the user works in; popup menus owned by the hidden main window; the busy pointer.
 #pragma once
 
 #include "win32/windows_api.h"

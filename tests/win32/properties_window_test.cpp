@@ -13,9 +13,11 @@
 #include "core/tool_click.h"
 #include "core/tray_menu.h"
 #include "tables/popup_menu.h"
+#include "tests/win32/message_box_watch.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/screenshot.h"
 #include "tests/win32/temp_folder.h"
+#include "tests/win32/when_shown.h"
 #include "win32/editor_select_window.h"
 #include "win32/inport_window.h"
 #include "win32/wide_text.h"
@@ -25,20 +27,6 @@
 
 namespace tolvane {
 namespace {
-
-// Message boxes kept instead of shown, so that a refusal does not wait for a user.
-class RecordingUi : public Ui {
- public:
-  std::vector<std::string> shown;
-  int MessageBox(const std::string& text, const std::string&, int) override {
-    shown.push_back(text);
-    return mb::kOk;
-  }
-  void SetBusyPointer(bool) override {}
-  std::optional<MenuChoice> PopUpMenu(const MenuBar&, const std::string&) override {
-    return std::nullopt;
-  }
-};
 
 std::wstring Text(HWND window) {
   wchar_t text[512] = {};
@@ -78,7 +66,7 @@ int Count(HWND dialog, const wchar_t* className, const wchar_t* caption) {
 
 class PropertiesWindowTest : public ::testing::Test {
  protected:
-  PropertiesWindowTest() : app_(host_, later_) {
+  PropertiesWindowTest() : app_(windows_.host, later_) {
     app_.LocalIniPath = folder_.Path() + "LocalSettings.ini";
     app_.CommonIniPath = folder_.Path() + "CommonSettings.ini";
     app_.ini.SetCommonIniPath(app_.CommonIniPath);
@@ -105,11 +93,6 @@ class PropertiesWindowTest : public ::testing::Test {
 
   testing::TempFolder folder_;
   WinHost windows_;
-  RecordingUi ui_;
-  Host host_{windows_.process,    windows_.profile,        windows_.files,
-             windows_.shell,      windows_.desktop,        ui_,
-             windows_.scheduler,  windows_.scriptEngines,  windows_.remoteBodies,
-             windows_.windowHook, windows_.cadWindowWatch, windows_.tray};
   WinLaterParts later_;
   App app_;
 };
@@ -184,9 +167,15 @@ TEST_F(PropertiesWindowTest, OkWritesWhatTheBoxesHoldAndARefusedLimitKeepsTheDia
   SetWindowTextW(dialog.Box("txtActDragLeftUp"), L"_U ");
   SetWindowTextW(dialog.Box("txtMouseGestureSensitive"), L"3");
   SetWindowTextW(dialog.Box("txtAcadExePath"), L"");
+  // The refusal comes while the dialog is hidden for its checks, with no window of the program
+  // to own it: in front of everything.
+  test::MessageBoxWatch watch(
+      {{"「マウスジェスチャー不感帯」には5以上の数値を入力して下さい。", "OK"}});
   Click(Button(window, L"OK"));
-  ASSERT_EQ(ui_.shown.size(), 1u);
-  EXPECT_EQ(ui_.shown[0], "「マウスジェスチャー不感帯」には5以上の数値を入力して下さい。");
+  std::vector<test::SeenBox> seen = watch.Seen();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].title, "Tolvane");
+  EXPECT_TRUE(test::OwnedAndOnTop(seen[0], nullptr));
   EXPECT_NE(dialog.Result(), IDOK);
   EXPECT_TRUE(IsWindowVisible(window));
   EXPECT_EQ(Stored("TvActDragLeftUp"), "");
@@ -195,7 +184,7 @@ TEST_F(PropertiesWindowTest, OkWritesWhatTheBoxesHoldAndARefusedLimitKeepsTheDia
   SetWindowTextW(dialog.Box("txtMouseGestureSensitive"), L"6");
   Click(Button(window, L"OK"));
   EXPECT_EQ(dialog.Result(), IDOK);
-  EXPECT_EQ(ui_.shown.size(), 1u);
+  EXPECT_EQ(watch.Seen().size(), 1u);
   EXPECT_EQ(Stored("TvActDragLeftUp"), "_U_");
   EXPECT_EQ(Stored("TvMouseGestureSensitive"), "6");
   EXPECT_EQ(Stored("TvUseMouseGesture"), "1");
@@ -229,11 +218,24 @@ TEST_F(PropertiesWindowTest, TheImportDialogWantsATableTicked) {
   ASSERT_NE(popupMenu, nullptr);
   EXPECT_NE(Child(window, L"STATIC", L"※DIESELマクロを含むコマンドはインポートされません。"),
             nullptr);
-  Click(Button(window, L"OK"));
-  EXPECT_EQ(ui_.shown, (std::vector<std::string>{"少なくとも1つの項目は選択して下さい。"}));
-  EXPECT_EQ(dialog.Chosen(), std::nullopt);
-  Click(popupMenu);
-  Click(Button(window, L"OK"));
+
+  // OK with nothing ticked is refused over the open dialog, which stays open.
+  test::MessageBoxWatch watch({{"少なくとも1つの項目は選択して下さい。", "OK"}});
+  bool openAfterRefusal = false;
+  {
+    test::WhenShown steps({{L"Tolvane.frmInport", [&](HWND shown) {
+                              Click(Button(shown, L"OK"));
+                              openAfterRefusal = IsWindowVisible(shown) && IsWindowEnabled(shown);
+                              Click(popupMenu);
+                              Click(Button(shown, L"OK"));
+                            }}});
+    dialog.Run(nullptr);
+    EXPECT_TRUE(test::WhenShown::Done());
+  }
+  std::vector<test::SeenBox> seen = watch.Seen();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(test::OwnedAndOnTop(seen[0], window));
+  EXPECT_TRUE(openAfterRefusal);
   ASSERT_TRUE(dialog.Chosen());
   EXPECT_FALSE(dialog.Chosen()->surgeKey);
   EXPECT_FALSE(dialog.Chosen()->shortCmd);

@@ -8,8 +8,6 @@
 #include <commctrl.h>
 
 #include <cstdlib>
-#include <deque>
-#include <functional>
 
 #include "base/codepage.h"
 #include "core/app.h"
@@ -18,9 +16,11 @@
 #include "tables/popup_menu.h"
 #include "tests/common/fake_command_box.h"
 #include "tests/win32/foreign_window.h"
+#include "tests/win32/message_box_watch.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/screenshot.h"
 #include "tests/win32/temp_folder.h"
+#include "tests/win32/when_shown.h"
 #include "win32/key_edit_window.h"
 #include "win32/main_window.h"
 #include "win32/table_editor_windows.h"
@@ -31,6 +31,8 @@
 
 namespace tolvane {
 namespace {
+
+using test::WhenShown;
 
 constexpr char kSettings[] =
     "[Key1]\r\n0=_ZOOM_\r\nA=_ARC_\r\n[Key2]\r\nA=_ALL_\r\n"
@@ -101,39 +103,6 @@ std::vector<HWND> Boxes(HWND dialog) {
   }
   return boxes;
 }
-
-// The steps a timer takes, each on the next window of its class that a modal loop shows.
-struct ShownStep {
-  const wchar_t* className;
-  std::function<void(HWND)> act;
-};
-std::deque<ShownStep> pendingSteps;
-
-void CALLBACK TakeStepOnShownWindow(HWND, UINT, UINT_PTR, DWORD) {
-  if (pendingSteps.empty()) return;
-  HWND window = FindWindowW(pendingSteps.front().className, nullptr);
-  if (!window || !IsWindowVisible(window)) return;
-  std::function<void(HWND)> act = std::move(pendingSteps.front().act);
-  pendingSteps.pop_front();
-  act(window);
-}
-
-// While modal loops run, each step is taken once its window shows.
-class WhenShown {
- public:
-  explicit WhenShown(std::deque<ShownStep> steps)
-      : timer_(SetTimer(nullptr, 0, 100, TakeStepOnShownWindow)) {
-    pendingSteps = std::move(steps);
-  }
-  ~WhenShown() {
-    KillTimer(nullptr, timer_);
-    pendingSteps.clear();
-  }
-  static bool Done() { return pendingSteps.empty(); }
-
- private:
-  UINT_PTR timer_;
-};
 
 void PressKey(HWND window, WPARAM key) { PostMessageW(window, WM_KEYDOWN, key, 0); }
 
@@ -309,6 +278,38 @@ TEST_F(TableEditorsWindowTest, AClosedEditorGivesTheFocusBackWhereItWas) {
     EXPECT_NE(foregroundWhileOpen, cad.Handle());
     EXPECT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == cad.Handle(); }, 5000));
   }
+}
+
+// A deletion is confirmed over the editor, a topmost window: No keeps the entry, Yes deletes it.
+TEST_F(TableEditorsWindowTest, ADeletionIsConfirmedOverTheEditor) {
+  constexpr char kQuestion[] = "メニュー名「 線分 」を削除してもよろしいですか？";
+  test::MessageBoxWatch watch({{kQuestion, "いいえ"}, {kQuestion, "はい"}});
+  HWND editor = nullptr;
+  size_t rowsAfterNo = 0;
+  {
+    WhenShown steps({{L"Tolvane.frmPopMenu", [&](HWND window) {
+                        editor = window;
+                        HWND list = FindWindowExW(window, nullptr, WC_LISTVIEWW, nullptr);
+                        Command(window, GetDlgCtrlID(Button(window, L"削除")));
+                        rowsAfterNo = ReadGrid(list).rows.size();
+                        Command(window, GetDlgCtrlID(Button(window, L"削除")));
+                        PostMessageW(window, WM_CLOSE, 0, 0);
+                      }}});
+    Tool tool;
+    tool.name = "Popup";
+    OnMainToolClick(app_, tool);
+    EXPECT_TRUE(WhenShown::Done());
+  }
+  std::vector<test::SeenBox> seen = watch.Seen();
+  ASSERT_EQ(seen.size(), 2u);
+  for (const test::SeenBox& box : seen) {
+    EXPECT_EQ(box.buttons, (std::vector<std::string>{"はい", "いいえ"}));
+    EXPECT_TRUE(box.topmost);
+    EXPECT_TRUE(test::OwnedAndOnTop(box, editor));
+  }
+  EXPECT_EQ(rowsAfterNo, 2u);
+  EXPECT_EQ(Stored("InCommand", "01"), "1|移動|_MOVE_");
+  EXPECT_EQ(Stored("InCommand", "02"), "");
 }
 
 // The session ends (or the CAD closes under "/Q") while the popup editor is open: the editor ends

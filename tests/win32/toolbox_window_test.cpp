@@ -15,12 +15,16 @@
 #include <set>
 
 #include "core/app.h"
+#include "core/tool_click.h"
+#include "input/hook_dispatch.h"
 #include "core/tray_menu.h"
 #include "tests/win32/fake_component.h"
 #include "tests/win32/file_drop.h"
+#include "tests/win32/message_box_watch.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/screenshot.h"
 #include "tests/win32/temp_folder.h"
+#include "tests/win32/when_shown.h"
 #include "win32/win_host.h"
 #include "toolbox/grid_file.h"
 #include "toolbox/layer_palette.h"
@@ -34,6 +38,7 @@
 #include "win32/win_popup_menu.h"
 #include "win32/wide_text.h"
 #include "win32/win_remote_body.h"
+#include "win32/win_ui.h"
 
 namespace tolvane {
 namespace {
@@ -78,6 +83,7 @@ class ToolBoxWindowTest : public ::testing::Test {
     app_.CadMainWindow = reinterpret_cast<WindowHandle>(cad_);
     app_.LocalIniPath = folder_.Path() + "LocalSettings.ini";
     app_.CommonIniPath = folder_.Path() + "CommonSettings.ini";
+    app_.ini.SetCommonIniPath(app_.CommonIniPath);
     app_.LayerFilePath = folder_.Path() + "Layer.bin";
     app_.SmenuFilePath = folder_.Path() + "Smenu.bin";
     app_.CommonFolder = folder_.Path();
@@ -217,6 +223,12 @@ HWND LowestButton(HWND parent, const wchar_t* text) {
     if (!lowest || WindowRect(button).bottom > WindowRect(lowest).bottom) lowest = button;
   }
   return lowest;
+}
+
+std::vector<CadLayerRecord> Listing(std::initializer_list<const char*> names) {
+  std::vector<CadLayerRecord> records;
+  for (const char* name : names) records.push_back({name, "7", "Continuous", "Default", "P"});
+  return records;
 }
 
 TEST_F(ToolBoxWindowTest, DocksBesideTheCadOnEitherSideWithTheTabsFacingIt) {
@@ -619,6 +631,77 @@ TEST_F(ToolBoxWindowTest, ThePromptsOptionsTakeTheLayerPalettesPlaceAndAClickAns
   EXPECT_FALSE(IsWindowVisible(options));
 }
 
+// Closed by its close box, the toolbox asks first, over itself: Cancel keeps it, OK closes it
+// and turns the setting off.
+TEST_F(ToolBoxWindowTest, ItsCloseBoxAsksOverTheToolBoxBeforeItCloses) {
+  app_.settings.TvShowToolBox = 1;
+  later_.ShowToolBox(app_);
+  HWND toolBox = ToolBoxHandle();
+  constexpr char kQuestion[] = "Tolvaneツールボックスを閉じます。";
+  test::MessageBoxWatch watch({{kQuestion, "キャンセル"}, {kQuestion, "OK"}});
+
+  SendMessageW(toolBox, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(later_.ToolBoxOpen(app_));
+  EXPECT_TRUE(IsWindowEnabled(toolBox));
+  SendMessageW(toolBox, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(later_.ToolBoxOpen(app_));
+  EXPECT_EQ(app_.settings.TvShowToolBox, 0);
+  std::string stored;
+  app_.ini.ReadIni(kPropertiesSection, "TvShowToolBox", stored);
+  EXPECT_EQ(stored, "0");
+
+  std::vector<test::SeenBox> seen = watch.Seen();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].title, "Tolvane");
+  EXPECT_EQ(seen[0].buttons, (std::vector<std::string>{"OK", "キャンセル"}));
+  EXPECT_TRUE(test::OwnedAndOnTop(seen[0], toolBox));
+}
+
+// While a dialog the toolbox opened is open, the toolbox takes no input and the CAD search, the
+// hook and the tray are quiet, as while the tray menu's dialogs are; all as before once it closes.
+TEST_F(ToolBoxWindowTest, EveryDialogOfTheToolBoxKeepsTheHookAndTheTrayQuietWhileOpen) {
+  later_.ShowToolBox(app_);
+  ToolBoxWindow& window = *later_.ToolBox();
+  HWND toolBox = ToolBoxHandle();
+  UpdateHookInterest(app_);
+  const std::uint32_t interest = app_.offers.interest;
+  ASSERT_NE(interest, 0u);
+  std::vector<CadLayerRecord> records = Listing({"0", "壁"});
+  struct Case {
+    const wchar_t* className;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {L"Tolvane.frmLayerEdit", [&] { window.EditEntry(2, kFirstGroupColumn); }},
+      {L"Tolvane.frmLayerSelect", [&] { window.SelectLayers(records); }},
+      {L"Tolvane.frmSmenuEdit", [&] { window.EditMenuEntry(1, kFirstMenuColumn); }},
+      {L"Tolvane.InputBox",
+       [&] { window.AskText("グループ名を入力して下さい。", "グループ名編集", "グループ1"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.className));
+    bool busyWhileOpen = false;
+    std::uint32_t interestWhileOpen = interest;
+    bool toolBoxEnabledWhileOpen = true;
+    {
+      test::WhenShown close({{c.className, [&](HWND dialog) {
+                                busyWhileOpen = app_.DialogBusy;
+                                interestWhileOpen = app_.offers.interest;
+                                toolBoxEnabledWhileOpen = IsWindowEnabled(toolBox) != FALSE;
+                                PostMessageW(dialog, WM_CLOSE, 0, 0);
+                              }}});
+      c.open();
+      EXPECT_TRUE(test::WhenShown::Done());
+    }
+    EXPECT_TRUE(busyWhileOpen);
+    EXPECT_EQ(interestWhileOpen, 0u);
+    EXPECT_FALSE(toolBoxEnabledWhileOpen);
+    EXPECT_FALSE(app_.DialogBusy);
+    EXPECT_EQ(app_.offers.interest, interest);
+    EXPECT_TRUE(IsWindowEnabled(toolBox));
+  }
+}
+
 // Under Xvfb with TOLVANE_SCREENSHOT_DIR set: the toolbox as the user sees it, to be looked at.
 TEST_F(ToolBoxWindowTest, ScreenshotOfTheToolBox) {
   const char* folder = std::getenv("TOLVANE_SCREENSHOT_DIR");
@@ -688,22 +771,6 @@ TEST(LayerEditWindow, OpensOnTheSlotAndWritesTheBoxesBackOnOk) {
   }
 }
 
-// Answers every message box as told and keeps what it was asked.
-class ScriptedUi : public Ui {
- public:
-  int answer = mb::kOk;
-  std::vector<std::pair<std::string, int>> asked;
-
-  int MessageBox(const std::string& text, const std::string&, int style) override {
-    asked.emplace_back(text, style);
-    return answer;
-  }
-  void SetBusyPointer(bool) override {}
-  std::optional<MenuChoice> PopUpMenu(const MenuBar&, const std::string&) override {
-    return std::nullopt;
-  }
-};
-
 std::wstring ControlText(HWND dialog, const wchar_t* prefix) {
   for (HWND child = FindWindowExW(dialog, nullptr, L"STATIC", nullptr); child;
        child = FindWindowExW(dialog, child, L"STATIC", nullptr)) {
@@ -721,15 +788,9 @@ void ClickButton(HWND dialog, const wchar_t* caption) {
                reinterpret_cast<LPARAM>(button));
 }
 
-std::vector<CadLayerRecord> Listing(std::initializer_list<const char*> names) {
-  std::vector<CadLayerRecord> records;
-  for (const char* name : names) records.push_back({name, "7", "Continuous", "Default", "P"});
-  return records;
-}
-
 TEST(LayerSelectWindow, KeepsTheSelectedLayersAfterTheConfirmation) {
   std::vector<CadLayerRecord> records = Listing({"0", "壁", "建具", "寸法"});
-  ScriptedUi ui;
+  WinUi ui;
   LayerSelectWindow dialog(records, ui, "Tolvane");
   HWND window = dialog.Handle();
   HWND list = FindWindowExW(window, nullptr, L"LISTBOX", nullptr);
@@ -744,16 +805,31 @@ TEST(LayerSelectWindow, KeepsTheSelectedLayersAfterTheConfirmation) {
                reinterpret_cast<LPARAM>(list));
   EXPECT_EQ(ControlText(window, L"現在"), L"現在の選択数：1個");
 
-  // The question answered with Cancel keeps the dialog open and the names.
-  ui.answer = mb::kCancel;
-  ClickButton(window, L"OK");
-  EXPECT_EQ(records[1].Name, "壁");
-  ui.answer = mb::kOk;
-  ClickButton(window, L"OK");
-  ASSERT_EQ(ui.asked.size(), 2u);
-  EXPECT_EQ(ui.asked[0], (std::pair<std::string, int>{
-                             "画層一覧の取り込みを実行してもよろしいですか？",
-                             mb::kExclamation | mb::kOkCancel | mb::kDefaultSecond}));
+  // The question, asked over the open dialog, answered with Cancel keeps the dialog open and the
+  // names; then with OK.
+  constexpr char kQuestion[] = "画層一覧の取り込みを実行してもよろしいですか？";
+  test::MessageBoxWatch watch({{kQuestion, "キャンセル"}, {kQuestion, "OK"}});
+  bool openAfterCancel = false;
+  std::string nameAfterCancel;
+  {
+    test::WhenShown steps({{L"Tolvane.frmLayerSelect", [&](HWND shown) {
+                              ClickButton(shown, L"OK");
+                              openAfterCancel = IsWindowVisible(shown) && IsWindowEnabled(shown);
+                              nameAfterCancel = records[1].Name;
+                              ClickButton(shown, L"OK");
+                            }}});
+    dialog.RunModal(nullptr);
+    EXPECT_TRUE(test::WhenShown::Done());
+  }
+  std::vector<test::SeenBox> seen = watch.Seen();
+  ASSERT_EQ(seen.size(), 2u);
+  for (const test::SeenBox& box : seen) {
+    EXPECT_EQ(box.title, "Tolvane");
+    EXPECT_EQ(box.buttons, (std::vector<std::string>{"OK", "キャンセル"}));
+    EXPECT_TRUE(test::OwnedAndOnTop(box, window));
+  }
+  EXPECT_TRUE(openAfterCancel);
+  EXPECT_EQ(nameAfterCancel, "壁");
   EXPECT_EQ(dialog.Result(), IDOK);
   EXPECT_EQ(dialog.SelectedCount(), 1);
   EXPECT_EQ(records[0].Name, "0");
@@ -762,20 +838,21 @@ TEST(LayerSelectWindow, KeepsTheSelectedLayersAfterTheConfirmation) {
 
 TEST(LayerSelectWindow, CancelTakesNothing) {
   std::vector<CadLayerRecord> records = Listing({"0", "壁"});
-  ScriptedUi ui;
+  WinUi ui;
+  test::MessageBoxWatch noQuestion({});
   LayerSelectWindow dialog(records, ui, "Tolvane");
   ClickButton(dialog.Handle(), L"キャンセル");
   EXPECT_EQ(dialog.Result(), IDCANCEL);
   EXPECT_EQ(dialog.SelectedCount(), 0);
   EXPECT_EQ(records[1].Name, "壁");
-  EXPECT_TRUE(ui.asked.empty());
+  EXPECT_TRUE(noQuestion.Seen().empty());
 }
 
 TEST(LayerSelectWindow, TheListScrollsSidewaysAsFarAsTheLongestName) {
   std::string longName;
   for (int word = 0; word < 12; ++word) longName += "地下設備配管";
   std::vector<CadLayerRecord> records = Listing({"0", longName.c_str(), "壁"});
-  ScriptedUi ui;
+  WinUi ui;
   LayerSelectWindow dialog(records, ui, "Tolvane");
   HWND window = dialog.Handle();
   HWND list = FindWindowExW(window, nullptr, L"LISTBOX", nullptr);
@@ -810,7 +887,7 @@ TEST(LayerSelectWindow, FiveThousandLayersAreListedSelectedAndUnselectedFromTheC
   for (int number = 0; number < 5000; ++number) {
     records.push_back({"画層" + std::to_string(number), "7", "Continuous", "Default", "P"});
   }
-  ScriptedUi ui;
+  WinUi ui;
   LayerSelectWindow dialog(records, ui, "Tolvane");
   HWND window = dialog.Handle();
   HWND list = FindWindowExW(window, nullptr, L"LISTBOX", nullptr);
