@@ -8,6 +8,7 @@
 #include "win32/monitor_work_area.h"
 #include "win32/ui_font.h"
 #include "win32/wide_text.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kEditId = 102;
 constexpr int kExplorerId = 103;
 constexpr int kDebugId = 104;
 
+// Pixels at 96 DPI.
 constexpr int kClientWidth = 320;
 constexpr int kClientHeight = 130;
 constexpr int kToolWidth = 32;  // the three tools share what the combo leaves
@@ -31,24 +33,24 @@ constexpr char kFolderTitle[] = "出力先フォルダを選択";
 }  // namespace
 
 BatchWindow::BatchWindow(App& app)
-    : runner_(app, *this),
-      font_(CreateUiFont(kFontPoints)),
-      dropBrush_(CreateSolidBrush(kDropBackground)) {
+    : runner_(app, *this), dropBrush_(CreateSolidBrush(kDropBackground)) {
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   constexpr DWORD kExtendedStyle = WS_EX_TOPMOST;
-  RECT frame = {0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
-  Create(L"Tolvane.frmBatch", L"連続処理", kStyle, kExtendedStyle, frame.right - frame.left,
-         frame.bottom - frame.top, nullptr);
+  Create(L"Tolvane.frmBatch", L"連続処理", kStyle, kExtendedStyle, kClientWidth, kClientHeight,
+         nullptr);
   HWND window = Handle();
+  UINT dpi = WindowDpi(window);
+  auto scaled = [dpi](int length) { return ScaleToDpi(length, dpi); };
+  font_ = CreateUiFont(kFontPoints, dpi);
+  SetClientSize(window, scaled(kClientWidth), scaled(kClientHeight));
   int comboWidth = kClientWidth - 3 * kToolWidth;
   file_ = CreateChild(window, L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, kFileId,
                       font_);
-  PlaceChild(file_, 0, 1, comboWidth, kListHeight);
+  PlaceChild(file_, 0, scaled(1), scaled(comboWidth), scaled(kListHeight));
   int x = comboWidth;
   auto tool = [&](const char* label, DWORD style, int id) {
     HWND button = CreateChild(window, L"BUTTON", label, style | WS_TABSTOP, id, font_);
-    PlaceChild(button, x, 0, kToolWidth, kToolRowHeight);
+    PlaceChild(button, scaled(x), 0, scaled(kToolWidth), scaled(kToolRowHeight));
     x += kToolWidth;
     return button;
   };
@@ -57,8 +59,8 @@ BatchWindow::BatchWindow(App& app)
   debug_ = tool("ﾃｽﾄ", BS_CHECKBOX | BS_PUSHLIKE, kDebugId);
   info_ = CreateChild(window, L"STATIC", "", SS_CENTER | SS_NOPREFIX, 0, font_);
   // Centred in the place below the tools.
-  PlaceChild(info_, 0, (kToolRowHeight + kClientHeight - kInfoHeight) / 2, kClientWidth,
-             kInfoHeight);
+  PlaceChild(info_, 0, scaled((kToolRowHeight + kClientHeight - kInfoHeight) / 2),
+             scaled(kClientWidth), scaled(kInfoHeight));
   runner_.Open();
 }
 

@@ -1,6 +1,7 @@
 #include "win32/child_controls.h"
 
 #include "win32/wide_text.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 
@@ -30,11 +31,14 @@ void PlaceChild(HWND child, int x, int y, int width, int height) {
   SetWindowPos(child, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HFONT CreateMessageFont() {
+HFONT CreateMessageFont(UINT dpi) {
   NONCLIENTMETRICSW metrics = {};
   metrics.cbSize = sizeof metrics;
   if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return nullptr;
-  return CreateFontIndirectW(&metrics.lfMessageFont);
+  // The system gives it for its own DPI.
+  LOGFONTW& font = metrics.lfMessageFont;
+  font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+  return CreateFontIndirectW(&font);
 }
 
 }  // namespace tolvane

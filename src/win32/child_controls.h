@@ -12,8 +12,8 @@ HWND CreateChild(HWND parent, const wchar_t* className, const std::string& text,
 std::string WindowText(HWND window);
 void SetText(HWND window, const std::string& text);
 void PlaceChild(HWND child, int x, int y, int width, int height);
-// The font message boxes use, so Japanese text in the program's windows looks as elsewhere; null
-// when the system gives none.
-HFONT CreateMessageFont();
+// The font message boxes use, so Japanese text in the program's windows looks as elsewhere, at the
+// DPI of the window that shows it; null when the system gives none.
+HFONT CreateMessageFont(UINT dpi);
 
 }  // namespace tolvane

@@ -1,11 +1,11 @@
 #include "win32/dead_zone_preview.h"
 
+#include "win32/window_dpi.h"
+
 namespace tolvane {
 
-DeadZonePreview::DeadZonePreview(HWND parent, int x, int y, int width, int height) {
-  Create(L"Tolvane.DeadZonePreview", L"", WS_CHILD | WS_VISIBLE, WS_EX_CLIENTEDGE, width, height,
-         parent);
-  SetWindowPos(Handle(), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+DeadZonePreview::DeadZonePreview(HWND parent) {
+  Create(L"Tolvane.DeadZonePreview", L"", WS_CHILD | WS_VISIBLE, WS_EX_CLIENTEDGE, 0, 0, parent);
 }
 
 void DeadZonePreview::SetCircle(int width, int height) {
@@ -45,11 +45,11 @@ void DeadZonePreview::Paint() {
   int centreY = client.bottom / 2;
   Ellipse(dc, centreX - circleWidth_ / 2, centreY - circleHeight_ / 2,
           centreX - circleWidth_ / 2 + circleWidth_, centreY - circleHeight_ / 2 + circleHeight_);
-  constexpr int kCross = 3;
-  MoveToEx(dc, centreX - kCross, centreY, nullptr);
-  LineTo(dc, centreX + kCross + 1, centreY);
-  MoveToEx(dc, centreX, centreY - kCross, nullptr);
-  LineTo(dc, centreX, centreY + kCross + 1);
+  int cross = ScaleToDpi(3, WindowDpi(Handle()));
+  MoveToEx(dc, centreX - cross, centreY, nullptr);
+  LineTo(dc, centreX + cross + 1, centreY);
+  MoveToEx(dc, centreX, centreY - cross, nullptr);
+  LineTo(dc, centreX, centreY + cross + 1);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
   DeleteObject(pen);

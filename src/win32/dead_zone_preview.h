@@ -7,7 +7,8 @@ namespace tolvane {
 
 class DeadZonePreview : private MessageWindow {
  public:
-  DeadZonePreview(HWND parent, int x, int y, int width, int height);
+  // Placed by its parent.
+  explicit DeadZonePreview(HWND parent);
 
   using MessageWindow::Handle;
   // The circle's size in pixels.

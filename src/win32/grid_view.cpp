@@ -12,7 +12,7 @@
 namespace tolvane {
 namespace {
 
-// A line's text stands this far from its left and right ends.
+// A line's text stands this far from its left and right ends (pixels at 96 DPI).
 constexpr int kTextLeft = 3;
 constexpr int kTextRight = 2;
 
@@ -33,10 +33,11 @@ GridView::GridView(HWND parent, const wchar_t* className, const GridModel& grid,
   if (events_.onDrop) DragAcceptFiles(Handle(), TRUE);
 }
 
-void GridView::SetFonts(HFONT normal, HFONT bold, int rowHeight) {
+void GridView::SetFonts(HFONT normal, HFONT bold, int rowHeight, UINT dpi) {
   normal_ = normal;
   bold_ = bold;
   rowHeight_ = rowHeight;
+  dpi_ = dpi;
   InvalidateRect(Handle(), nullptr, FALSE);
 }
 
@@ -75,7 +76,9 @@ int GridView::WidestText(int firstColumn) {
 
 int GridView::PreferredWidth(int firstColumn, int minimumText) {
   int text = std::max(minimumText, WidestText(firstColumn));
-  RECT frame = {0, 0, buttonColumns_ * ButtonWidth() + kTextLeft + text + kTextRight, 0};
+  RECT frame = {0, 0,
+                buttonColumns_ * ButtonWidth() + ScaleToDpi(kTextLeft + kTextRight, dpi_) + text,
+                0};
   AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE,
                      GetWindowLongW(Handle(), GWL_EXSTYLE));
   return frame.right - frame.left;
@@ -106,7 +109,8 @@ void GridView::PaintRow(HDC context, int row, int top, const RECT& client) {
   const GridCell& cell = grid_.Cell(row, grid_.Column());
   SelectObject(context, cell.bold ? bold_ : normal_);
   SetTextColor(context, GetSysColor(current ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  RECT text = {entry.left + kTextLeft, entry.top, entry.right - kTextRight, entry.bottom};
+  RECT text = {entry.left + ScaleToDpi(kTextLeft, dpi_), entry.top,
+               entry.right - ScaleToDpi(kTextRight, dpi_), entry.bottom};
   std::wstring name = Utf8ToWide(cell.text);
   DrawTextW(context, name.c_str(), -1, &text,
             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -173,6 +177,8 @@ LRESULT GridView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(normal_);
     case WM_MOUSEMOVE:
       CellAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), row, column);
       if (row >= 0 && row != grid_.Row()) {

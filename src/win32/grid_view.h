@@ -10,6 +10,7 @@
 
 #include "base/grid_model.h"
 #include "win32/message_window.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 
@@ -32,7 +33,8 @@ class GridView : private MessageWindow {
            GridViewEvents events);
 
   using MessageWindow::Handle;
-  void SetFonts(HFONT normal, HFONT bold, int rowHeight);
+  // The fonts and the row height, and the DPI the grid's spacing follows.
+  void SetFonts(HFONT normal, HFONT bold, int rowHeight, UINT dpi);
   // Every row but row 0 at the row height.
   int Height() const;
   // The first and last rows in full view, and the first row that still fills the view down to
@@ -56,7 +58,7 @@ class GridView : private MessageWindow {
   void OnWheel(int delta);
   void OnDrop(HDROP drop);
   int VisibleRows() const;
-  int ButtonWidth() const { return rowHeight_ + 2; }
+  int ButtonWidth() const { return rowHeight_ + ScaleToDpi(2, dpi_); }
   int WidestText(int firstColumn);
 
   const GridModel& grid_;
@@ -65,6 +67,7 @@ class GridView : private MessageWindow {
   HFONT normal_ = nullptr;
   HFONT bold_ = nullptr;
   int rowHeight_ = 18;
+  UINT dpi_ = kDefaultDpi;
   // What the wheel turned short of a whole notch.
   int wheelRest_ = 0;
 };

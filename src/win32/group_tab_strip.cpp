@@ -10,10 +10,12 @@
 namespace tolvane {
 namespace {
 
+// Pixels at 96 DPI.
 constexpr int kPadding = 10;
 constexpr int kMinimumWidth = 36;
 constexpr int kMaximumWidth = 96;
 constexpr int kMinimumArrowHeight = 12;
+constexpr int kTextInset = 3;
 // A held arrow scrolls on after a pause, as a scroll bar's arrow does.
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kRepeatDelay = 400;
@@ -32,9 +34,10 @@ GroupTabStrip::GroupTabStrip(HWND parent, const Band& tabs, GroupTabEvents event
   Create(L"Tolvane.bndTab", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, parent);
 }
 
-void GroupTabStrip::SetFont(HFONT font, int tabHeight) {
+void GroupTabStrip::SetFont(HFONT font, int tabHeight, UINT dpi) {
   font_ = font;
   tabHeight_ = tabHeight;
+  dpi_ = dpi;
   followedIndex_ = kNoTab;  // the pressed tab into view again at the new height
   InvalidateRect(Handle(), nullptr, FALSE);
 }
@@ -51,14 +54,18 @@ int GroupTabStrip::PreferredWidth() {
   }
   SelectObject(context, oldFont);
   ReleaseDC(Handle(), context);
-  return std::clamp(widest + kPadding, kMinimumWidth, kMaximumWidth);
+  return std::clamp(widest + Scaled(kPadding), Scaled(kMinimumWidth), Scaled(kMaximumWidth));
 }
 
 bool GroupTabStrip::Overflows() const {
   return static_cast<int>(tabs_.Tools().size()) * tabHeight_ > ClientHeight(Handle());
 }
 
-int GroupTabStrip::ArrowHeight() const { return std::max(kMinimumArrowHeight, tabHeight_ * 3 / 4); }
+int GroupTabStrip::ArrowHeight() const {
+  return std::max(Scaled(kMinimumArrowHeight), tabHeight_ * 3 / 4);
+}
+
+int GroupTabStrip::Scaled(int length) const { return ScaleToDpi(length, dpi_); }
 
 int GroupTabStrip::TabsTop() const { return Overflows() ? ArrowHeight() : 0; }
 
@@ -144,7 +151,8 @@ void GroupTabStrip::PaintTo(HDC context) {
     RECT rect = {0, top, client.right, top + tabHeight_};
     if (tab.checked) FillRect(context, &rect, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
     DrawEdge(context, &rect, tab.checked ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-    RECT text = {rect.left + 3, rect.top, rect.right - 3, rect.bottom};
+    RECT text = {rect.left + Scaled(kTextInset), rect.top, rect.right - Scaled(kTextInset),
+                 rect.bottom};
     std::wstring caption = Utf8ToWide(tab.caption);
     DrawTextW(context, caption.c_str(), -1, &text,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -205,6 +213,8 @@ LRESULT GroupTabStrip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font_);
     case WM_SIZE:
       followedIndex_ = kNoTab;  // the pressed tab into view again in the new height
       InvalidateRect(Handle(), nullptr, FALSE);

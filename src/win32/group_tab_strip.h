@@ -8,6 +8,7 @@
 
 #include "base/menu_model.h"
 #include "win32/message_window.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 
@@ -23,7 +24,8 @@ class GroupTabStrip : private MessageWindow {
   GroupTabStrip(HWND parent, const Band& tabs, GroupTabEvents events);
 
   using MessageWindow::Handle;
-  void SetFont(HFONT font, int tabHeight);
+  // The font and the tab height, and the DPI the strip's spacing follows.
+  void SetFont(HFONT font, int tabHeight, UINT dpi);
   // Wide enough for the longest tab name.
   int PreferredWidth();
 
@@ -45,6 +47,7 @@ class GroupTabStrip : private MessageWindow {
   // The tabs overflow the strip: the arrows show and the tabs scroll between them.
   bool Overflows() const;
   int ArrowHeight() const;
+  int Scaled(int length) const;
   int TabsTop() const;
   // Tabs in full view, and the first tab that still fills the view down to the last one.
   int WholeTabs() const;
@@ -60,6 +63,7 @@ class GroupTabStrip : private MessageWindow {
   GroupTabEvents events_;
   HFONT font_ = nullptr;
   int tabHeight_ = 20;
+  UINT dpi_ = kDefaultDpi;
   int firstTab_ = 0;
   // The pressed tab last brought into view, by name and place.
   std::string followedName_;

@@ -6,10 +6,12 @@
 #include "win32/force_foreground.h"
 #include "win32/modal_loop.h"
 #include "win32/monitor_work_area.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 namespace {
 
+// Pixels at 96 DPI.
 constexpr int kUnit = 24;           // one key of the picture, as the learning's frames count
 constexpr int kPictureLeft = 12;
 constexpr int kPictureTop = 44;
@@ -60,17 +62,23 @@ constexpr std::array<PictureKey, 80> kPicture = {{
 
 }  // namespace
 
-KeyMapWindow::KeyMapWindow(App& app) : learning_(app, *this), font_(CreateMessageFont()) {
+KeyMapWindow::KeyMapWindow(App& app) : learning_(app, *this) {
   Create(L"Tolvane.frmKeyMap", L"キーマッピング", WS_POPUP | WS_CAPTION | WS_SYSMENU,
          WS_EX_TOPMOST, kWidth, kHeight, nullptr);
+  dpi_ = WindowDpi(Handle());
+  font_ = CreateMessageFont(dpi_);
+  SetWindowPos(Handle(), nullptr, 0, 0, Scaled(kWidth), Scaled(kHeight),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   back_ = CreateChild(Handle(), L"BUTTON", "戻る", BS_PUSHBUTTON, kBackId, font_);
   quit_ = CreateChild(Handle(), L"BUTTON", "終了", BS_PUSHBUTTON, kQuitId, font_);
   information_ = CreateChild(Handle(), L"STATIC", "", SS_LEFT, 0, font_);
-  PlaceChild(back_, 8, 8, 64, 26);
-  PlaceChild(quit_, 76, 8, 64, 26);
-  PlaceChild(information_, kPictureLeft, kPictureTop + 5 * kUnit + 10,
-             kWidth - 2 * kPictureLeft, 20);
+  PlaceChild(back_, Scaled(8), Scaled(8), Scaled(64), Scaled(26));
+  PlaceChild(quit_, Scaled(76), Scaled(8), Scaled(64), Scaled(26));
+  PlaceChild(information_, Scaled(kPictureLeft), Scaled(kPictureTop + 5 * kUnit + 10),
+             Scaled(kWidth - 2 * kPictureLeft), Scaled(20));
 }
+
+int KeyMapWindow::Scaled(int length) const { return ScaleToDpi(length, dpi_); }
 
 void KeyMapWindow::RunModal(HWND owner, HWND cadWindow) {
   CentreTopmostIn(Handle(), DialogWorkArea(owner, cadWindow));
@@ -106,17 +114,19 @@ void KeyMapWindow::Paint() {
   HGDIOBJ oldFont = SelectObject(context, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(context, TRANSPARENT);
   for (const PictureKey& key : kPicture) {
-    RECT rect = {kPictureLeft + static_cast<int>(key.column * kUnit), kPictureTop + key.row * kUnit,
-                 kPictureLeft + static_cast<int>((key.column + key.width) * kUnit) - 1,
-                 kPictureTop + (key.row + key.rows) * kUnit - 1};
+    RECT rect = {Scaled(kPictureLeft + static_cast<int>(key.column * kUnit)),
+                 Scaled(kPictureTop + key.row * kUnit),
+                 Scaled(kPictureLeft + static_cast<int>((key.column + key.width) * kUnit)) - 1,
+                 Scaled(kPictureTop + (key.row + key.rows) * kUnit) - 1};
     Rectangle(context, rect.left, rect.top, rect.right, rect.bottom);
     DrawTextW(context, key.label, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
-  HPEN red = CreatePen(PS_SOLID, 3, RGB(220, 0, 0));
+  HPEN red = CreatePen(PS_SOLID, Scaled(3), RGB(220, 0, 0));
   HGDIOBJ oldPen = SelectObject(context, red);
   HGDIOBJ oldBrush = SelectObject(context, GetStockObject(NULL_BRUSH));
-  Rectangle(context, kPictureLeft + frame_.x, kPictureTop + frame_.y,
-            kPictureLeft + frame_.x + frame_.width, kPictureTop + frame_.y + frame_.height);
+  Rectangle(context, Scaled(kPictureLeft + frame_.x), Scaled(kPictureTop + frame_.y),
+            Scaled(kPictureLeft + frame_.x + frame_.width),
+            Scaled(kPictureTop + frame_.y + frame_.height));
   SelectObject(context, oldBrush);
   SelectObject(context, oldPen);
   DeleteObject(red);

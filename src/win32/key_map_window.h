@@ -4,6 +4,7 @@
 
 #include "input/key_map_learning.h"
 #include "win32/message_window.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 
@@ -25,11 +26,14 @@ class KeyMapWindow : public KeyMapLearningView, private MessageWindow {
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint();
+  // A length of the picture, laid out for 96 DPI, at the window's DPI.
+  int Scaled(int length) const;
 
   KeyMapLearning learning_;
   HWND back_ = nullptr;
   HWND quit_ = nullptr;
   HWND information_ = nullptr;
+  UINT dpi_ = kDefaultDpi;
   HFONT font_ = nullptr;
   KeyFrame frame_{};
   bool closed_ = false;

@@ -1,27 +1,26 @@
 #include "win32/main_window.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/command_box_layout.h"
 #include "core/guard.h"
 #include "win32/child_controls.h"
 #include "win32/test_stall.h"
 #include "win32/wide_text.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 namespace {
 
+// Pixels at 96 DPI.
 constexpr int kInitialWidth = 240;
 constexpr int kInitialHeight = 200;
+// The text box's sunken edges and the space inside them, above and below its line.
+constexpr int kTextBoxFrame = 8;
 constexpr int kTextBoxId = 1;
 constexpr int kListBoxId = 2;
 constexpr wchar_t kCaption[] = L"短縮コマンド";
-
-int TwipsPerPixel(int axis) {
-  HDC screen = GetDC(nullptr);
-  int dpi = GetDeviceCaps(screen, axis);
-  ReleaseDC(nullptr, screen);
-  return dpi > 0 ? 1440 / dpi : 15;
-}
 
 RECT ClientRectOf(HWND window, HWND child) {
   RECT rect = {};
@@ -45,13 +44,17 @@ int LineHeight(HWND window, HFONT font) {
 }  // namespace
 
 MainWindow::MainWindow(std::function<void()> onSystemShutdown)
-    : onSystemShutdown_(std::move(onSystemShutdown)), font_(CreateMessageFont()) {
+    : onSystemShutdown_(std::move(onSystemShutdown)),
+      twipsPerPixelX_(TwipsPerPixelAt(SystemDpi())),
+      twipsPerPixelY_(twipsPerPixelX_) {
   // A tool window: a small caption with a close box, and no button on the task bar.
   Create(L"Tolvane.frmMain", kCaption, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW,
          kInitialWidth, kInitialHeight, nullptr);
+  dpi_ = WindowDpi(Handle());
+  font_ = CreateMessageFont(dpi_);
+  SetWindowPos(Handle(), nullptr, 0, 0, ScaleToDpi(kInitialWidth, dpi_),
+               ScaleToDpi(kInitialHeight, dpi_), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CreateControls();
-  twipsPerPixelX_ = TwipsPerPixel(LOGPIXELSX);
-  twipsPerPixelY_ = TwipsPerPixel(LOGPIXELSY);
   testStall_ = TestStallMessage();
 }
 
@@ -61,25 +64,43 @@ MainWindow::~MainWindow() {
 
 void MainWindow::CreateControls() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  RECT client = {};
-  GetClientRect(Handle(), &client);
-  // The text box fits one line of the font with its border.
-  int textHeight = LineHeight(Handle(), font_) + 2 * GetSystemMetrics(SM_CYEDGE) + 4;
   txtCommand_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
-                                client.right, textHeight, Handle(),
-                                reinterpret_cast<HMENU>(kTextBoxId), instance, nullptr);
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                Handle(), reinterpret_cast<HMENU>(kTextBoxId), instance, nullptr);
   // No LBS_NOINTEGRALHEIGHT: the list shows whole rows only, and the layout relies on it.
   lstCommand_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, 0,
-                                textHeight, client.right, client.bottom - textHeight, Handle(),
-                                reinterpret_cast<HMENU>(kListBoxId), instance, nullptr);
+                                0, 0, 0, Handle(), reinterpret_cast<HMENU>(kListBoxId), instance,
+                                nullptr);
+  PlaceControls();
+  Subclass(txtCommand_);
+  Subclass(lstCommand_);
+}
+
+void MainWindow::PlaceControls() {
   if (font_) {
     SendMessageW(txtCommand_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     SendMessageW(lstCommand_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   }
-  Subclass(txtCommand_);
-  Subclass(lstCommand_);
+  RECT client = {};
+  GetClientRect(Handle(), &client);
+  // The text box fits one line of the font with its border.
+  int textHeight = LineHeight(Handle(), font_) + ScaleToDpi(kTextBoxFrame, dpi_);
+  PlaceChild(txtCommand_, 0, 0, client.right, textHeight);
+  PlaceChild(lstCommand_, 0, textHeight, client.right, client.bottom - textHeight);
+}
+
+void MainWindow::ChangeDpi(UINT dpi, const RECT& suggested) {
+  HFONT font = CreateMessageFont(dpi);
+  if (!font) return;
+  dpi_ = dpi;
+  std::swap(font_, font);
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceControls();
+  if (font) DeleteObject(font);
+  // The list shows whole rows of the new font: the window is fitted to them again.
+  LayOutCommandBox(*this);
 }
 
 void MainWindow::Subclass(HWND control) {
@@ -223,6 +244,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       // The close box only hides the command box; the program goes on in the tray.
       ShowWindow(Handle(), SW_HIDE);
+      return 0;
+    case WM_DPICHANGED:
+      ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;  // nothing to ask: what is open is stored when the session ends

@@ -6,6 +6,7 @@
 
 #include "input/command_box.h"
 #include "win32/message_window.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 
@@ -55,6 +56,9 @@ class MainWindow : public CommandBoxView, private MessageWindow {
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateControls();
+  // The font given to the text box and the list, and the two placed one over the other.
+  void PlaceControls();
+  void ChangeDpi(UINT dpi, const RECT& suggested);
   // The text box and the list pass their keys here first.
   static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wParam,
                                            LPARAM lParam);
@@ -64,8 +68,9 @@ class MainWindow : public CommandBoxView, private MessageWindow {
   CommandBoxEvents events_;
   WNDPROC textProcedure_ = nullptr;
   WNDPROC listProcedure_ = nullptr;
-  int twipsPerPixelX_ = 15;
-  int twipsPerPixelY_ = 15;
+  int twipsPerPixelX_;
+  int twipsPerPixelY_;
+  UINT dpi_ = kDefaultDpi;
   HFONT font_ = nullptr;
   HWND txtCommand_ = nullptr;
   HWND lstCommand_ = nullptr;

@@ -236,8 +236,8 @@ void PropertiesWindow::BeginFrame(const char* frame, const std::string& caption,
 
 std::unique_ptr<DeadZonePreview> PropertiesWindow::AddPreview(int y) {
   Add(L"STATIC", "不感帯プレビュー", SS_CENTER, kPreviewLeft - 4, y + 4, kPreviewSize + 8, 18);
-  auto preview =
-      std::make_unique<DeadZonePreview>(Handle(), kPreviewLeft, y + 24, kPreviewSize, kPreviewSize);
+  auto preview = std::make_unique<DeadZonePreview>(Handle());
+  PlaceControl(preview->Handle(), kPreviewLeft, y + 24, kPreviewSize, kPreviewSize);
   pages_[page_].push_back(preview->Handle());
   frame_->push_back(preview->Handle());
   return preview;

@@ -56,7 +56,7 @@ TableEditorWindow::TableEditorWindow(App& app, const wchar_t* className, int wid
   // A dialog whose grid grows with it.
   SetWindowLongPtrW(Handle(), GWL_STYLE,
                     GetWindowLongPtrW(Handle(), GWL_STYLE) | WS_THICKFRAME | WS_MAXIMIZEBOX);
-  SetWindowPos(Handle(), nullptr, 0, 0, width, height,
+  SetWindowPos(Handle(), nullptr, 0, 0, Scaled(width), Scaled(height),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   LayOut();
 }
@@ -133,15 +133,22 @@ void TableEditorWindow::FitColumns() {
     std::wstring caption = Utf8ToWide(columns[column].caption);
     int header = static_cast<int>(
         SendMessageW(grid_, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(caption.c_str())));
-    SendMessageW(grid_, LVM_SETCOLUMNWIDTH, column, std::max(cells, header + kHeaderPadding));
+    SendMessageW(grid_, LVM_SETCOLUMNWIDTH, column,
+                 std::max(cells, header + Scaled(kHeaderPadding)));
   }
 }
 
 void TableEditorWindow::LayOut() {
   RECT client = {};
   GetClientRect(Handle(), &client);
-  PlaceChild(grid_, 0, kGridTop, client.right,
-             std::max(0, static_cast<int>(client.bottom) - kGridTop));
+  int gridTop = Scaled(kGridTop);
+  PlaceChild(grid_, 0, gridTop, client.right,
+             std::max(0, static_cast<int>(client.bottom) - gridTop));
+}
+
+void TableEditorWindow::OnDpiChanged() {
+  FitColumns();
+  LayOut();
 }
 
 void TableEditorWindow::RunTool(std::string_view tool) {
@@ -243,7 +250,8 @@ LRESULT CALLBACK TableEditorWindow::FrameProcedure(HWND window, UINT message, WP
       break;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
+      limits->ptMinTrackSize = {editorWindow->Scaled(kMinimumWidth),
+                                editorWindow->Scaled(kMinimumHeight)};
       return 0;
     }
     case WM_NOTIFY: {

@@ -35,7 +35,7 @@ class TableEditorWindow : public ModalDialog, public TableEditorView {
   void PrintGrid(const std::string& title) override;
 
  protected:
-  // The whole window `width` by `height` pixels.
+  // The whole window `width` by `height` pixels at 96 DPI.
   TableEditorWindow(App& app, const wchar_t* className, int width, int height,
                     EditorFactory makeEditor);
 
@@ -47,6 +47,7 @@ class TableEditorWindow : public ModalDialog, public TableEditorView {
   void FillGrid();
   void FitColumns();
   void LayOut();
+  void OnDpiChanged() override;
   LRESULT OnNotify(NMHDR& header);
   LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);
 

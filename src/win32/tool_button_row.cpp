@@ -6,11 +6,17 @@
 
 #include "win32/child_controls.h"
 #include "win32/wide_text.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 namespace {
 
+// Pixels at 96 DPI.
 constexpr int kButtonPadding = 12;
+constexpr int kButtonMargin = 6;
+constexpr int kArrowMargin = 3;
+// The mark of the button that opens a tool's band.
+constexpr char kArrowMark[] = "▼";
 
 int TextWidth(HWND window, HFONT font, const std::string& text) {
   HDC context = GetDC(window);
@@ -51,7 +57,8 @@ ToolButtonRow::ToolButtonRow(HWND parent, HWND toolTips, const Band& band,
     buttons_.push_back(button);
     arrows_.push_back(tool.subBand.empty()
                           ? nullptr
-                          : CreateChild(parent, L"BUTTON", "▼", BS_PUSHBUTTON, id + 1, nullptr));
+                          : CreateChild(parent, L"BUTTON", kArrowMark, BS_PUSHBUTTON, id + 1,
+                                        nullptr));
   }
 }
 
@@ -70,23 +77,28 @@ bool ToolButtonRow::Holds(HWND window) const {
                     std::find(arrows_.begin(), arrows_.end(), window) != arrows_.end());
 }
 
-int ToolButtonRow::LayOut(int top, int width, HFONT font, int rowHeight) {
+int ToolButtonRow::LayOut(int top, int width, HFONT font, int rowHeight, UINT dpi) {
   if (buttons_.empty()) return top;
-  int height = rowHeight + 6;
-  int arrowWidth = rowHeight - 2;
+  int height = rowHeight + ScaleToDpi(kButtonMargin, dpi);
   int x = 0;
   for (size_t index = 0; index < buttons_.size(); ++index) {
     HWND button = buttons_[index];
-    int buttonWidth = TextWidth(button, font, WindowText(button)) + kButtonPadding;
-    int whole = buttonWidth + (arrows_[index] ? arrowWidth : 0);
+    int buttonWidth =
+        TextWidth(button, font, WindowText(button)) + ScaleToDpi(kButtonPadding, dpi);
+    // Narrow, yet wide enough for its mark inside the button's edges.
+    HWND arrow = arrows_[index];
+    int arrowWidth = arrow ? std::max(rowHeight - 2, TextWidth(arrow, font, kArrowMark) +
+                                                         2 * ScaleToDpi(kArrowMargin, dpi))
+                           : 0;
+    int whole = buttonWidth + arrowWidth;
     if (x > 0 && x + whole > width) {
       x = 0;
       top += height;
     }
     PlaceChild(button, x, top, buttonWidth, height);
     x += buttonWidth;
-    if (arrows_[index]) {
-      PlaceChild(arrows_[index], x, top, arrowWidth, height);
+    if (arrow) {
+      PlaceChild(arrow, x, top, arrowWidth, height);
       x += arrowWidth;
     }
   }

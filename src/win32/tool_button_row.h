@@ -30,9 +30,9 @@ class ToolButtonRow {
   std::optional<Click> ClickOf(int id) const;
   bool Holds(HWND window) const;
 
-  // Places the buttons from the left at `top`, going on in a new line where `width` ends; the
-  // bottom of the last line.
-  int LayOut(int top, int width, HFONT font, int rowHeight);
+  // Places the buttons from the left at `top`, going on in a new line where `width` ends, spaced
+  // for `dpi`; the bottom of the last line.
+  int LayOut(int top, int width, HFONT font, int rowHeight, UINT dpi);
   void Show(bool shown);
 
  private:

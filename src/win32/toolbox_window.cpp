@@ -17,6 +17,7 @@
 #include "win32/ui_font.h"
 #include "win32/wide_text.h"
 #include "win32/win_popup_menu.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 namespace {
@@ -32,11 +33,16 @@ constexpr int kMenuToolId = 400;  // and of the screen menu's
 constexpr int kCommandId = 300;
 constexpr int kUpId = 301;
 constexpr int kDownId = 302;
+// Pixels at 96 DPI.
 constexpr int kMinimumWidth = 124;
 constexpr int kCommandListHeight = 200;
+constexpr int kRowPadding = 6;
+constexpr int kGap = 2;
 // The layer names get at least this many row heights, so a short name still reads well.
 constexpr int kReadableNameRows = 6;
 constexpr char kToolBand[] = "bndTool";
+// Posted to itself after a DPI change.
+constexpr UINT kRefontMessage = WM_APP + 1;
 constexpr char kNoOptions[] = "（なし）";
 
 BOOL CALLBACK SetChildFont(HWND child, LPARAM font) {
@@ -72,8 +78,9 @@ ToolBoxWindow::ToolBoxWindow(App& app)
   options_.SetReturnStep([this] { return menuActions_.ReturnArmed(); },
                          [this](const std::string& line) { menuActions_.ReturnStep(line); });
   Create(L"Tolvane.frmToolBox", L"Tolvane", kStyle, kExtendedStyle, kMinimumWidth, 600, nullptr);
+  dpi_ = WindowDpi(Handle());
   CreateControls();
-  SetFontSize(9);
+  SetFontSize(points_);
 }
 
 ToolBoxWindow::~ToolBoxWindow() {
@@ -234,8 +241,9 @@ void ToolBoxWindow::SetBounds(const Rect& twips) {
 }
 
 void ToolBoxWindow::SetFontSize(double points) {
-  HFONT font = CreateUiFont(points);
-  HFONT bold = CreateUiFont(points, true);
+  points_ = points;
+  HFONT font = CreateUiFont(points, dpi_);
+  HFONT bold = CreateUiFont(points, dpi_, true);
   if (!font || !bold) {
     if (font) DeleteObject(font);
     if (bold) DeleteObject(bold);
@@ -249,11 +257,13 @@ void ToolBoxWindow::SetFontSize(double points) {
   GetTextMetricsW(context, &metrics);
   SelectObject(context, oldFont);
   ReleaseDC(Handle(), context);
-  rowHeight_ = metrics.tmHeight + 6;
+  rowHeight_ = metrics.tmHeight + Scaled(kRowPadding);
   EnumChildWindows(Handle(), SetChildFont, reinterpret_cast<LPARAM>(font_));
-  for (GroupTabStrip* tabs : {tabs_.get(), menuTabs_.get()}) tabs->SetFont(font_, rowHeight_);
+  for (GroupTabStrip* tabs : {tabs_.get(), menuTabs_.get()}) {
+    tabs->SetFont(font_, rowHeight_, dpi_);
+  }
   for (GridView* grid : {grid_.get(), optionView_.get(), menuGrid_.get()}) {
-    grid->SetFonts(font_, boldFont_, rowHeight_);
+    grid->SetFonts(font_, boldFont_, rowHeight_, dpi_);
   }
   if (font) DeleteObject(font);
   if (bold) DeleteObject(bold);
@@ -411,8 +421,9 @@ void ToolBoxWindow::ResizeForm() {
   int frameWidth = frame.right - frame.left;
   Rect work = app_.host.desktop.WorkAreaOf(app_.CadMainWindow);
   int widest = (work.right - work.left) / 2 - frameWidth;
-  int width = std::max(kMinimumWidth, std::min(std::max(layerWidth, menuWidth), widest)) +
-              frameWidth;
+  int width =
+      std::max(Scaled(kMinimumWidth), std::min(std::max(layerWidth, menuWidth), widest)) +
+      frameWidth;
   RECT window = {};
   GetWindowRect(Handle(), &window);
   if (window.right - window.left != width) {
@@ -439,33 +450,34 @@ void ToolBoxWindow::LayOut() {
   GetClientRect(Handle(), &client);
   int width = client.right;
   int y = 0;
+  int gap = Scaled(kGap);
   if (captionShown_) {
-    PlaceChild(caption_, 2, y, width - 4, rowHeight_);
+    PlaceChild(caption_, gap, y, width - 2 * gap, rowHeight_);
     y += rowHeight_;
   }
-  y = tools_->LayOut(y, width, font_, rowHeight_) + 2;
+  y = tools_->LayOut(y, width, font_, rowHeight_, dpi_) + gap;
   RECT gridFrame = {0, 0, 0, grid_->Height()};
   AdjustWindowRectEx(&gridFrame, WS_CHILD, FALSE, WS_EX_CLIENTEDGE);
   int gridHeight = gridFrame.bottom - gridFrame.top;
   PlaceBesideTabs(*tabs_, *grid_, y, gridHeight, width);
   y += gridHeight;
   PlaceChild(optionView_->Handle(), 0, 0, width, y);
-  y += 4;
+  y += 2 * gap;
 
-  int buttonSize = rowHeight_ + 6;
-  PlaceChild(command_, 0, y, width - buttonSize - 2, kCommandListHeight);
+  int buttonSize = rowHeight_ + Scaled(kRowPadding);
+  PlaceChild(command_, 0, y, width - buttonSize - gap, Scaled(kCommandListHeight));
   PlaceChild(up_, width - buttonSize, y, buttonSize, buttonSize);
   RECT combo = {};
   GetWindowRect(command_, &combo);
-  y += (combo.bottom - combo.top) + 2;
+  y += (combo.bottom - combo.top) + gap;
   menuToolbarTop_ = y;
   if (captionShown_) {
-    PlaceChild(menuCaption_, 2, y, width - 4, rowHeight_);
+    PlaceChild(menuCaption_, gap, y, width - 2 * gap, rowHeight_);
     y += rowHeight_;
   }
-  y = menuTools_->LayOut(y, width, font_, rowHeight_);
+  y = menuTools_->LayOut(y, width, font_, rowHeight_, dpi_);
   menuToolbarBottom_ = y;
-  y += 2;
+  y += gap;
   int gridRight = PlaceBesideTabs(*menuTabs_, *menuGrid_, y,
                                   std::max(0, static_cast<int>(client.bottom) - y), width);
   PlaceChild(down_, gridRight - buttonSize, client.bottom - buttonSize, buttonSize, buttonSize);
@@ -473,6 +485,8 @@ void ToolBoxWindow::LayOut() {
   SetWindowPos(up_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetWindowPos(down_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
+
+int ToolBoxWindow::Scaled(int length) const { return ScaleToDpi(length, dpi_); }
 
 void ToolBoxWindow::RepaintGrids() {
   for (GridView* grid : {grid_.get(), optionView_.get(), menuGrid_.get()}) {
@@ -616,6 +630,16 @@ LRESULT ToolBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_KEYDOWN:
       if (wParam == VK_ESCAPE) PostCancel();
+      return 0;
+    case WM_DPICHANGED:
+      // Docked, the window takes no size the system suggests: its fonts and content width change
+      // and it docks again, after the move that brought it here has ended (the docking itself may
+      // be that move).
+      dpi_ = HIWORD(wParam);
+      PostMessageW(Handle(), kRefontMessage, 0, 0);
+      return 0;
+    case kRefontMessage:
+      SetFontSize(points_);
       return 0;
     case WM_CLOSE:
       if (toolBox_.ConfirmUserClose()) Close();

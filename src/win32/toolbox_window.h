@@ -114,6 +114,7 @@ class ToolBoxWindow : public ToolBoxView,
   void PostCancel();
   void Refresh();
   void RepaintGrids();
+  int Scaled(int length) const;
   void Close();
   static LRESULT CALLBACK CommandEditProcedure(HWND edit, UINT message, WPARAM wParam,
                                                LPARAM lParam, UINT_PTR, DWORD_PTR self);
@@ -129,6 +130,9 @@ class ToolBoxWindow : public ToolBoxView,
   GridModel optionGrid_;
   OptionPalette options_;
 
+  // The DPI of the window's monitor, and the font size it was last given, in points.
+  UINT dpi_ = kDefaultDpi;
+  double points_ = 9;
   HFONT font_ = nullptr;
   HFONT boldFont_ = nullptr;
   int rowHeight_ = 18;

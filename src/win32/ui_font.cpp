@@ -4,12 +4,9 @@
 
 namespace tolvane {
 
-HFONT CreateUiFont(double points, bool bold) {
-  HDC screen = GetDC(nullptr);
-  int pixelsPerInch = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
+HFONT CreateUiFont(double points, UINT dpi, bool bold) {
   LOGFONTW font = {};
-  font.lfHeight = -static_cast<LONG>(std::lround(points * pixelsPerInch / 72.0));
+  font.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72.0));
   font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = SHIFTJIS_CHARSET;
   font.lfQuality = DEFAULT_QUALITY;

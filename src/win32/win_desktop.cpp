@@ -9,28 +9,22 @@
 #include "win32/monitor_work_area.h"
 #include "win32/wide_text.h"
 #include "win32/win_handle.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 // Window classes are at most 256 characters long.
 constexpr int kClassNameSize = 257;
-
-std::int32_t TwipsPerPixel(int axis) {
-  HDC screen = GetDC(nullptr);
-  int pixelsPerInch = screen ? GetDeviceCaps(screen, axis) : 0;
-  if (screen) ReleaseDC(nullptr, screen);
-  // 96 pixels per inch when the screen cannot tell.
-  return kTwipsPerInch / (pixelsPerInch > 0 ? pixelsPerInch : 96);
-}
 
 Rect FromRect(const RECT& rect) { return Rect{rect.left, rect.top, rect.right, rect.bottom}; }
 
 }  // namespace
 
-std::int32_t WinDesktop::TwipsPerPixelX() { return TwipsPerPixel(LOGPIXELSX); }
-std::int32_t WinDesktop::TwipsPerPixelY() { return TwipsPerPixel(LOGPIXELSY); }
+// Twips are the core's unit of window places, converted both ways with this one factor: the
+// system's DPI, which stays as it is for the process whichever monitor a window moves to.
+std::int32_t WinDesktop::TwipsPerPixelX() { return TwipsPerPixelAt(SystemDpi()); }
+std::int32_t WinDesktop::TwipsPerPixelY() { return TwipsPerPixelAt(SystemDpi()); }
 
 bool WinDesktop::ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
 

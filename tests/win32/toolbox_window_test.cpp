@@ -39,6 +39,7 @@
 #include "win32/wide_text.h"
 #include "win32/win_remote_body.h"
 #include "win32/win_ui.h"
+#include "win32/window_dpi.h"
 
 namespace tolvane {
 namespace {
@@ -203,7 +204,7 @@ std::vector<int> InkPerRow(HWND view, int rowHeight, int rows) {
 
 // How wide a text is in the toolbox's font of that size.
 int TextWidth(const std::string& text, double points) {
-  HFONT font = CreateUiFont(points);
+  HFONT font = CreateUiFont(points, SystemDpi());
   HDC context = GetDC(nullptr);
   HGDIOBJ oldFont = SelectObject(context, font);
   std::wstring wide = Utf8ToWide(text);
