@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "win32/resources/resource_ids.h"
 #include "win32/win_tray.h"
 
 namespace tolvane {
@@ -69,3 +70,22 @@ TEST(WinTray, TheIconComesBackWhenTheTaskBarIsCreatedAgain) {
 
 }  // namespace
 }  // namespace tolvane
+
+// The tray's small icon is drawn for every DPI from 96 to 192 (16 to 32 pixels, by 4), and the
+// large one up to 48: the system would otherwise scale another size, blurred.
+TEST(WinTray, EachPictureHasAnImageOfEverySizeTheTrayAsksFor) {
+  for (int id : {IDI_TRAY_NOT_LINKED, IDI_TRAY_LINKED}) {
+    HRSRC group = FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_GROUP_ICON);
+    ASSERT_NE(group, nullptr);
+    auto* directory = static_cast<BYTE*>(LockResource(LoadResource(nullptr, group)));
+    for (int size : {16, 20, 24, 32, 40, 48}) {
+      SCOPED_TRACE(size);
+      int best = LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
+      HRSRC image = FindResourceW(nullptr, MAKEINTRESOURCEW(best), RT_ICON);
+      ASSERT_NE(image, nullptr);
+      // A 32-bit icon image starts with its bitmap header: width, then twice the height.
+      auto* header = static_cast<BITMAPINFOHEADER*>(LockResource(LoadResource(nullptr, image)));
+      EXPECT_EQ(header->biWidth, size);
+    }
+  }
+}
