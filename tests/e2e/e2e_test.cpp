@@ -17,6 +17,7 @@
 #include "e2e/tolvane_process.h"
 #include "standin/release_choice.h"
 #include "tests/win32/file_drop.h"
+#include "tests/win32/message_box_watch.h"
 #include "tests/win32/process_window.h"
 #include "tests/win32/standin_cad_process.h"
 #include "toolbox/layer_palette.h"
@@ -479,6 +480,7 @@ class LayerImportEndToEnd : public EndToEnd {
     HWND question = WaitForWindow(L"#32770", 5000);
     ASSERT_NE(question, nullptr) << "OK asked nothing";
     EXPECT_EQ(BoxText(question), "画層一覧の取り込みを実行してもよろしいですか？");
+    EXPECT_TRUE(test::OwnedAndOnTop(test::LookAtBox(question), dialog));
     PostMessageW(question, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(question); }, 5000));
   }

@@ -140,6 +140,8 @@ std::string Describe(HWND window) {
 
 }  // namespace
 
+SeenBox LookAtBox(HWND box) { return Look(box, GetWindowThreadProcessId(box, nullptr)); }
+
 MessageBoxWatch::MessageBoxWatch(std::initializer_list<BoxAnswer> answers)
     : thread_(GetCurrentThreadId()), answers_(answers) {
   watcher_ = std::thread([this] { Watch(); });

@@ -78,6 +78,9 @@ class MessageBoxWatch {
   std::thread watcher_;
 };
 
+// A box open now, of this or another program, as it looks.
+SeenBox LookAtBox(HWND box);
+
 // The box was owned by `owner`, which it disabled while it was open, and stood above it, topmost
 // when its owner is; it was active, in front, and nothing covered it. With no owner: topmost.
 ::testing::AssertionResult OwnedAndOnTop(const SeenBox& box, HWND owner);
