@@ -7,6 +7,7 @@
 #include "sim/sim_cad.h"
 #include "standin/release_choice.h"
 #include "standin/standin_windows.h"
+#include "standin/starting_drawing.h"
 #include "standin/startup_script.h"
 
 namespace {
@@ -35,6 +36,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   try {
     std::vector<std::wstring> arguments = Arguments();
     tolvane::sim::SimCad cad;
+    for (const auto& layer : tolvane::standin::StartingLayers()) cad.AddLayer(layer);
     cad.SetRelease(tolvane::standin::ChosenRelease(
         arguments, _wgetenv(tolvane::standin::kReleaseVariable)));
     tolvane::standin::CadWindows windows(cad, showCommand);

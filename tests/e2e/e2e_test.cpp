@@ -7,20 +7,25 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <vector>
 
 #include "base/codepage.h"
+#include "base/text.h"
 #include "base/text_width.h"
 #include "e2e/tolvane_process.h"
 #include "standin/release_choice.h"
+#include "standin/starting_drawing.h"
 #include "tests/win32/file_drop.h"
 #include "tests/win32/message_box_watch.h"
 #include "tests/win32/process_window.h"
+#include "tests/win32/screenshot.h"
 #include "tests/win32/standin_cad_process.h"
 #include "toolbox/layer_palette.h"
+#include "toolbox/screen_menu.h"
 #include "win32/wide_text.h"
 #include "win32/win_process.h"
 
@@ -30,6 +35,7 @@ namespace {
 using sim::CadRelease;
 using standin::Request;
 
+constexpr UINT kScanC = 0x2E;
 constexpr UINT kScanL = 0x26;
 constexpr UINT kScanQ = 0x10;
 constexpr UINT kScanX = 0x2D;
@@ -352,15 +358,18 @@ TEST_F(EndToEndTest, AClickOnALayerEntryMakesItCurrentInTheCad) {
   ExpectALayerClickMakesItCurrent();
 }
 
-// A left click at the top of a program-drawn grid of the toolbox: its first line.
-void ClickFirstLine(HWND grid) {
+// A left click across the middle of a program-drawn grid of the toolbox, `y` pixels from its top.
+void ClickGridAt(HWND grid, int y) {
   RECT client = {};
   GetClientRect(grid, &client);
-  LPARAM point = MAKELPARAM(client.right / 2, 3);
+  LPARAM point = MAKELPARAM(client.right / 2, y);
   PostMessageW(grid, WM_MOUSEMOVE, 0, point);
   PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, point);
   PostMessageW(grid, WM_LBUTTONUP, 0, point);
 }
+
+// A click at the top of a grid: its first line.
+void ClickFirstLine(HWND grid) { ClickGridAt(grid, 3); }
 
 TEST_F(EndToEndTest, AClickOnAScreenMenuLineRunsItsCommandInTheCad) {
   tolvane_.WriteScreenMenu({{" 線", "^C^C_LINE |0|||0|0"}});
@@ -437,9 +446,19 @@ HCURSOR ShownCursor() {
 // Where "ここから画層一覧を取り込み" stands in the layer palette's popup menu, from the top.
 constexpr int kLayerGetAllEntry = 4;
 
+// The layer names of the stand-in's starting drawing, "0" and the added ones, in the order the
+// CAD lists its layers: by upper-cased name.
+std::vector<std::string> ListedLayerNames(std::vector<std::string> added) {
+  added.push_back("0");
+  for (const sim::CadLayer& layer : standin::StartingLayers()) added.push_back(layer.name);
+  std::sort(added.begin(), added.end(),
+            [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+  return added;
+}
+
 class LayerImportEndToEnd : public EndToEnd {
  protected:
-  explicit LayerImportEndToEnd(CadRelease release) : EndToEnd(release) {}
+  explicit LayerImportEndToEnd(std::optional<CadRelease> release) : EndToEnd(release) {}
 
   // A right click on slot 1 of the first group, and the popup menu's entry at `position` chosen
   // with the keys.
@@ -506,22 +525,30 @@ class LayerImportTest : public LayerImportEndToEnd,
 INSTANTIATE_TEST_SUITE_P(Release, LayerImportTest,
                          ::testing::Values(CadRelease::Older, CadRelease::Current), ReleaseName);
 
+// The starting drawing's layers and two more, one of them coloured, and a lineweight changed.
 TEST_P(LayerImportTest, TheLayersTheCadListsAreTakenIntoThePaletteFromTheSlotOn) {
-  ASSERT_TRUE(cad_.Request(standin::kPost, {"-LAYER N WALL,壁,DOOR C 1 WALL LW 0.30 壁 ^M"}));
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"-LAYER N WALL,DOOR C 1 WALL LW 0.30 壁 ^M"}));
   ASSERT_EQ(cad_.Line(), IdleLine()) << Transcript();
   StartLinked();
   ASSERT_TRUE(ChooseLayerMenuEntry(kLayerGetAllEntry));
   HWND dialog = WaitForWindow(L"Tolvane.frmLayerSelect", 20000);
   ASSERT_NE(dialog, nullptr) << Transcript();
   TakeEverythingListed(dialog);
-  const std::vector<std::string> expected = {"0", "DOOR", "WALL", "壁", ""};
-  EXPECT_TRUE(WaitFor([&] { return Imported(5) == expected; }, 10000))
-      << ::testing::PrintToString(Imported(5)) << "\n" << Transcript();
+  std::vector<std::string> expected = ListedLayerNames({"WALL", "DOOR"});
+  expected.push_back("");  // nothing past the last layer listed
+  const int slots = static_cast<int>(expected.size());
+  EXPECT_TRUE(WaitFor([&] { return Imported(slots) == expected; }, 10000))
+      << ::testing::PrintToString(Imported(slots)) << "\n" << Transcript();
   std::optional<GridModel> grid = tolvane_.ReadLayerGrid();
   ASSERT_TRUE(grid);
-  EXPECT_EQ(grid->Data(1, kFirstGroupColumn), "7|Continuous|Default|P||");
-  EXPECT_EQ(grid->Data(3, kFirstGroupColumn), "1|Continuous|Default|P||");
-  EXPECT_EQ(grid->Data(4, kFirstGroupColumn), "7|Continuous|0.3|P||");
+  auto properties = [&](const std::string& name) {
+    auto slot = std::find(expected.begin(), expected.end(), name) - expected.begin() + 1;
+    return grid->Data(static_cast<int>(slot), kFirstGroupColumn);
+  };
+  EXPECT_EQ(properties("0"), "7|Continuous|Default|P||");
+  EXPECT_EQ(properties("WALL"), "1|Continuous|Default|P||");
+  EXPECT_EQ(properties("壁"), "7|Continuous|0.3|P||");
+  EXPECT_EQ(properties("補助線"), "8|DASHED|Default|N||");
 }
 
 class LayerImportAtScaleTest : public LayerImportEndToEnd {
@@ -533,13 +560,14 @@ class LayerImportAtScaleTest : public LayerImportEndToEnd {
 // selection within seconds, the wait cursor showing meanwhile; the one group takes sixteen.
 TEST_F(LayerImportAtScaleTest, FiveThousandLayersAreListedAndOfferedInSeconds) {
   constexpr int kLayers = 5000;
-  std::string names;
+  std::vector<std::string> names;
   for (int number = 1; number <= kLayers; ++number) {
     char name[16];
-    std::snprintf(name, sizeof name, "%sL%04d", number > 1 ? "," : "", number);
-    names += name;
+    std::snprintf(name, sizeof name, "L%04d", number);
+    names.push_back(name);
   }
-  ASSERT_TRUE(cad_.Request(standin::kPost, {"-LAYER N " + names + " ^M"}));
+  ASSERT_TRUE(cad_.Request(standin::kPost, {"-LAYER N " + Join(names, ",") + " ^M"}));
+  const std::vector<std::string> layers = ListedLayerNames(names);
   ASSERT_EQ(cad_.Line(), IdleLine());
   StartLinked();
 
@@ -574,13 +602,13 @@ TEST_F(LayerImportAtScaleTest, FiveThousandLayersAreListedAndOfferedInSeconds) {
   TakeEverythingListed(dialog);
   HWND full = WaitForWindow(L"#32770", 20000);
   ASSERT_NE(full, nullptr);
-  EXPECT_EQ(BoxText(full), "最終グループの最終行に達したので、残り" + std::to_string(kLayers + 1 - 16) +
-                               "個の画層は取り込めませんでした。");
+  EXPECT_EQ(BoxText(full), "最終グループの最終行に達したので、残り" +
+                               std::to_string(layers.size() - 16) + "個の画層は取り込めませんでした。");
   PostMessageW(full, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(WaitFor(
       [&] {
         std::vector<std::string> slots = Imported(16);
-        return !slots.empty() && slots.front() == "0" && slots.back() == "L0015";
+        return slots == std::vector<std::string>(layers.begin(), layers.begin() + 16);
       },
       10000));
   double imported = seconds();
@@ -623,54 +651,6 @@ TEST_F(EndToEndTest, MeasureTheSurgeKeyRoad) {
               without.first, without.second, with.first, with.second);
 }
 
-// Not a check: the short walk-through that scripts/run shows where there is no display. It prints
-// the CAD's command line as it goes and leaves the CAD and the docked toolbox on screen for a
-// screenshot, signalling the file TOLVANE_WALKTHROUGH names when they are ready.
-TEST_F(EndToEndTest, WalkThrough) {
-  const char* ready = std::getenv("TOLVANE_WALKTHROUGH");
-  if (!ready) GTEST_SKIP() << "run by scripts/run";
-  tolvane_.SetCommon("ShortCmd", "21", "Q|_CIRCLE_|円");
-  tolvane_.SetCommon("ShortCmd", "22", "");
-  StartLinked();
-  HWND view = cad_.View();
-  POINT centre = CentreOf(view);
-  auto click = [&](POINT at) {
-    SendMouse(MOUSEEVENTF_MOVE, at);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
-  };
-  std::printf("-- surge key L at the idle prompt, then two clicks and Enter\n");
-  PostKey(view, 'L', kScanL);
-  cad_.WaitForLine(LineOf("LINE", "1 点目を指定:"));
-  click({centre.x - 150, centre.y + 80});
-  click({centre.x + 150, centre.y - 60});
-  SetForegroundWindow(cad_.MainWindow());
-  SendKey(VK_RETURN);
-  std::printf("-- short command Q with the drag button held\n");
-  SendMouse(MOUSEEVENTF_MOVE, centre);
-  SendMouse(MOUSEEVENTF_LEFTDOWN);
-  PostKey(view, 'Q', kScanQ);
-  Sleep(300);
-  SendMouse(MOUSEEVENTF_LEFTUP);
-  WaitFor([&] { return cad_.Line().find("円の中心点を指定") != std::string::npos; }, 5000);
-  click(centre);
-  std::printf("-- the calculator: 10*3 and Enter for the radius\n");
-  cad_.Request(standin::kPost, {"10*3"});
-  SetForegroundWindow(cad_.MainWindow());
-  SendKey(VK_RETURN);
-  WaitFor([&] { return cad_.Line() == IdleLine(); }, 5000);
-  std::printf("-- a drag to the upper left runs its gesture command\n");
-  SendMouse(MOUSEEVENTF_MOVE, centre);
-  SendMouse(MOUSEEVENTF_LEFTDOWN);
-  SendMouse(MOUSEEVENTF_MOVE, {centre.x - 80, centre.y - 80});
-  SendMouse(MOUSEEVENTF_LEFTUP);
-  Sleep(500);
-  std::printf("-- the CAD's command line:\n%s", Transcript().c_str());
-  std::FILE* signal = std::fopen(ready, "w");
-  if (signal) std::fclose(signal);
-  Sleep(5000);
-}
-
 // Files dropped on a window of another process. A drop is memory of the process it is handed to,
 // so it is built there, at a fixed place that the system's drop functions take as it is; the
 // receiver releases it when done.
@@ -695,14 +675,22 @@ constexpr int kShortCmdEntry = 2;
 constexpr int kPopupEntry = 3;
 constexpr int kPropertiesEntry = 4;
 constexpr int kBatchEntry = 7;
+constexpr int kHelpEntry = 8;
+
+// The tray icon pressed: its menu, once it shows.
+HWND OpenTrayMenu() {
+  PostMessageW(FindWindowW(L"Tolvane.Tray", nullptr), WM_USER + 1, 1, WM_LBUTTONDOWN);
+  HWND menu = nullptr;
+  for (int waited = 0; !(menu = FindWindowW(L"#32768", nullptr)); waited += 100) {
+    if (waited > 5000) return nullptr;
+    Sleep(100);
+  }
+  return menu;
+}
 
 // The tray icon pressed, and the menu's entry at `position` chosen as a user does with the keys.
 bool ChooseTrayEntry(int position) {
-  PostMessageW(FindWindowW(L"Tolvane.Tray", nullptr), WM_USER + 1, 1, WM_LBUTTONDOWN);
-  for (int waited = 0; !FindWindowW(L"#32768", nullptr); waited += 100) {
-    if (waited > 5000) return false;
-    Sleep(100);
-  }
+  if (!OpenTrayMenu()) return false;
   for (int entry = 0; entry < position; ++entry) SendKey(VK_DOWN);
   SendKey(VK_RETURN);
   return true;
@@ -776,6 +764,214 @@ TEST_F(EndToEndTest, ABatchDroppedOnTheBatchWindowRunsInAFreshCadThatQuits) {
   std::string history((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_NE(history.find("平面-1"), std::string::npos) << history;
   EXPECT_NE(history.find("立面-2"), std::string::npos) << history;
+}
+
+// A line of the screen menu that sends its command, and a heading.
+GridCell MenuEntry(const std::string& name, const std::string& command) {
+  return {" " + name, command + "|0|||0|0", false};
+}
+GridCell MenuHeading(const std::string& name) { return {name, "|0|||0|1", true}; }
+
+// Not a check: the walk-through that scripts/run shows where there is no display, Tolvane at work
+// beside the stand-in CAD. Each step prints what the CAD's command line showed meanwhile, and the
+// windows it opens are saved as pictures (BMP) in the folder TOLVANE_WALKTHROUGH names.
+class WalkThroughTest : public LayerImportEndToEnd {
+ protected:
+  WalkThroughTest() : LayerImportEndToEnd(std::nullopt) {}
+
+  void SetUp() override {
+    const char* folder = std::getenv("TOLVANE_WALKTHROUGH");
+    if (!folder) GTEST_SKIP() << "run by scripts/run";
+    pictures_ = folder;
+    LayerImportEndToEnd::SetUp();
+  }
+
+  void Step(const char* title) {
+    std::printf("-- %s\n", title);
+    std::fflush(stdout);
+  }
+
+  // The lines the command line has shown since the last step, and the line it shows now, which
+  // comes again once it is finished.
+  void PrintCommandLine() {
+    std::vector<std::string> lines = cad_.Request(standin::kTranscript).value_or(
+        std::vector<std::string>{});
+    for (size_t line = printed_; line < lines.size(); ++line) {
+      std::printf("   %s\n", lines[line].c_str());
+    }
+    if (!lines.empty()) printed_ = lines.size() - 1;
+    std::fflush(stdout);
+  }
+
+  // The window as it shows on the screen, once painted, its frame too.
+  void Picture(HWND window, const std::string& name) {
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Sleep(500);
+    test::SaveScreenshot(window, pictures_ + "\\" + name + ".bmp");
+    std::printf("   (picture: %s)\n", name.c_str());
+    std::fflush(stdout);
+  }
+
+  HWND ToolBox() const { return FindWindowW(L"Tolvane.frmToolBox", nullptr); }
+
+  // The screen menu's line, 1 at the top; the palettes' lines are of one height, which the layer
+  // palette's sixteen slots fill.
+  void ClickMenuLine(int line) {
+    RECT slots = {};
+    GetClientRect(FindDescendant(ToolBox(), L"Tolvane.flxLayer"), &slots);
+    int lineHeight = slots.bottom / (kLayerRows - 1);
+    HWND menu = FindDescendant(ToolBox(), L"Tolvane.flxSmenu");
+    ClickGridAt(menu, (line - 1) * lineHeight + lineHeight / 2);
+  }
+
+  void ImportTheDrawingsLayers() {
+    Step("the layer palette's popup menu: ここから画層一覧を取り込み, every layer taken");
+    ASSERT_TRUE(ChooseLayerMenuEntry(kLayerGetAllEntry));
+    HWND dialog = WaitForWindow(L"Tolvane.frmLayerSelect", 20000);
+    ASSERT_NE(dialog, nullptr);
+    TakeEverythingListed(dialog);
+    const std::vector<std::string> listed = ListedLayerNames({});
+    WaitFor([&] { return Imported(static_cast<int>(listed.size())) == listed; }, 10000);
+    PrintCommandLine();
+    Picture(ToolBox(), "toolbox_layers");
+  }
+
+  void RunAScreenMenuLineAndAnOption() {
+    Step("the screen menu's line 円, then the option palette's first option");
+    ClickMenuLine(2);
+    HWND options = FindDescendant(ToolBox(), L"Tolvane.flxOption");
+    WaitFor([&] { return IsWindowVisible(options) != FALSE; }, 5000);
+    PrintCommandLine();
+    Picture(ToolBox(), "toolbox_options");
+    ClickFirstLine(options);
+    Sleep(500);
+    cad_.Request(standin::kPost, {"^C"});
+    WaitFor([&] { return cad_.Line() == IdleLine(); }, 5000);
+    PrintCommandLine();
+  }
+
+  void DrawWithKeysAndGestures() {
+    HWND view = cad_.View();
+    POINT centre = CentreOf(view);
+    auto click = [&](POINT at) {
+      SendMouse(MOUSEEVENTF_MOVE, at);
+      SendMouse(MOUSEEVENTF_LEFTDOWN);
+      SendMouse(MOUSEEVENTF_LEFTUP);
+    };
+    Step("surge key L at the idle prompt, then two clicks and Enter");
+    PostKey(view, 'L', kScanL);
+    cad_.WaitForLine(LineOf("LINE", "1 点目を指定:"));
+    click({centre.x - 150, centre.y + 80});
+    click({centre.x + 150, centre.y - 60});
+    SetForegroundWindow(cad_.MainWindow());
+    SendKey(VK_RETURN);
+    WaitFor([&] { return cad_.Line() == IdleLine(); }, 5000);
+    PrintCommandLine();
+    Step("short command Q with the drag button held, and a click for the centre");
+    SendMouse(MOUSEEVENTF_MOVE, centre);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PostKey(view, 'Q', kScanQ);
+    Sleep(300);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    WaitFor([&] { return cad_.Line().find("円の中心点を指定") != std::string::npos; }, 5000);
+    click(centre);
+    PrintCommandLine();
+    Step("the calculator: 10*3 and Enter for the radius");
+    cad_.Request(standin::kPost, {"10*3"});
+    SetForegroundWindow(cad_.MainWindow());
+    SendKey(VK_RETURN);
+    WaitFor([&] { return cad_.Line() == IdleLine(); }, 5000);
+    PrintCommandLine();
+    Step("a drag to the lower right zooms a window around what was drawn");
+    SendMouse(MOUSEEVENTF_MOVE, {centre.x - 200, centre.y - 150});
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_MOVE, {centre.x - 100, centre.y - 80});
+    SendMouse(MOUSEEVENTF_MOVE, {centre.x + 200, centre.y + 150});
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    Sleep(500);
+    PrintCommandLine();
+  }
+
+  void ShowTheTrayMenuAndTheSettings() {
+    Step("the tray menu");
+    HWND menu = OpenTrayMenu();
+    ASSERT_NE(menu, nullptr);
+    Picture(menu, "tray_menu");
+    SendKey(VK_ESCAPE);
+    WaitFor([&] { return !IsWindowVisible(menu); }, 5000);
+    Step("the tray menu's 設定: the settings dialog");
+    ASSERT_TRUE(ChooseTrayEntry(kPropertiesEntry));
+    HWND settings = WaitForWindow(L"Tolvane.frmProperties", 5000);
+    ASSERT_NE(settings, nullptr);
+    Picture(settings, "settings");
+    PostMessageW(settings, WM_CLOSE, 0, 0);
+    WaitFor([&] { return !IsWindowVisible(settings); }, 5000);
+  }
+
+  // The help file is built beside the program when the help compiler is there.
+  void ShowTheHelp() {
+    std::filesystem::path help = test::ProgramFolder(test::kOwnBitness) + L"Tolvane.chm";
+    if (!std::filesystem::exists(help)) {
+      Step("no Tolvane.chm beside Tolvane.exe: the help viewer is left out");
+      return;
+    }
+    std::filesystem::copy_file(help, std::filesystem::path(tolvane_.Folder()) / L"Tolvane.chm",
+                               std::filesystem::copy_options::overwrite_existing);
+    Step("the tray menu's ヘルプ: the help viewer");
+    ASSERT_TRUE(ChooseTrayEntry(kHelpEntry));
+    HWND viewer = nullptr;
+    WaitFor(
+        [&] {
+          viewer = FindWindowW(L"HH Parent", nullptr);
+          return viewer && IsWindowVisible(viewer);
+        },
+        20000);
+    ASSERT_NE(viewer, nullptr) << "no help viewer";
+    Picture(viewer, "help");
+    PostMessageW(viewer, WM_CLOSE, 0, 0);
+  }
+
+  // The box stays open: more than one short command starts with C.
+  void OpenTheCommandBox() {
+    Step("C with the drag button held: the command box, open on the short commands");
+    SetForegroundWindow(cad_.MainWindow());
+    POINT centre = CentreOf(cad_.View());
+    SendMouse(MOUSEEVENTF_MOVE, {centre.x + 120, centre.y - 120});
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PostKey(cad_.View(), 'C', kScanC);
+    Sleep(300);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    HWND box = WaitForWindow(L"Tolvane.frmMain", 5000);
+    PrintCommandLine();
+    Picture(GetDesktopWindow(), "walkthrough");
+    SendKey(VK_ESCAPE);
+    WaitFor([&] { return !IsWindowVisible(box); }, 5000);
+  }
+
+  std::string pictures_;
+  size_t printed_ = 0;
+};
+
+TEST_F(WalkThroughTest, WalkThrough) {
+  tolvane_.SetCommon("ShortCmd", "21", "Q|_CIRCLE_|円");
+  tolvane_.SetCommon("ShortCmd", "22", "");
+  const GridCell blank = {"", kBlankScreenMenuCell, false};
+  tolvane_.WriteScreenMenuPage({MenuHeading("作図"), MenuEntry("円", "_CIRCLE "),
+                                MenuEntry("線分", "_LINE "), MenuEntry("長さ寸法", "_DIMLINEAR "),
+                                blank, MenuHeading("修正"), MenuEntry("削除", "_ERASE "),
+                                MenuEntry("回転", "_ROTATE "), MenuEntry("元に戻す", "_U "),
+                                blank, MenuHeading("表示"), MenuEntry("全体表示", "'_ZOOM _E "),
+                                MenuEntry("前画面", "'_ZOOM _P ")});
+  Step("Tolvane started beside the CAD");
+  StartLinked();
+  PrintCommandLine();
+  ImportTheDrawingsLayers();
+  RunAScreenMenuLineAndAnOption();
+  DrawWithKeysAndGestures();
+  OpenTheCommandBox();
+  ShowTheTrayMenuAndTheSettings();
+  ShowTheHelp();
 }
 
 }  // namespace

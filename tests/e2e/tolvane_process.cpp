@@ -75,8 +75,7 @@ void TolvaneProcess::WriteLayerEntry(const std::string& name, const std::string&
   GridModel grid = LayerPalette::InitialGrid();
   grid.SetText(1, kFirstGroupColumn, name);
   grid.SetData(1, kFirstGroupColumn, properties);
-  std::ofstream file(fs::path(folder_) / L"CommonFiles" / L"Layer.bin", std::ios::binary);
-  file << SaveGridBytes(grid);
+  WriteGridFile(L"Layer.bin", grid);
 }
 
 void TolvaneProcess::WriteScreenMenu(const std::vector<MenuLine>& firstLines) {
@@ -89,7 +88,19 @@ void TolvaneProcess::WriteScreenMenu(const std::vector<MenuLine>& firstLines) {
     grid.SetText(1, column, firstLines[page].text);
     grid.SetData(1, column, firstLines[page].cellString);
   }
-  std::ofstream file(fs::path(folder_) / L"CommonFiles" / L"Smenu.bin", std::ios::binary);
+  WriteGridFile(L"Smenu.bin", grid);
+}
+
+void TolvaneProcess::WriteScreenMenuPage(const std::vector<GridCell>& lines) {
+  GridModel grid = ScreenMenu::InitialGrid();
+  for (size_t line = 0; line < lines.size(); ++line) {
+    grid.Cell(static_cast<int>(line) + 1, kFirstMenuColumn) = lines[line];
+  }
+  WriteGridFile(L"Smenu.bin", grid);
+}
+
+void TolvaneProcess::WriteGridFile(const wchar_t* name, const GridModel& grid) const {
+  std::ofstream file(fs::path(folder_) / L"CommonFiles" / name, std::ios::binary);
   file << SaveGridBytes(grid);
 }
 

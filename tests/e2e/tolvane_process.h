@@ -39,6 +39,9 @@ class TolvaneProcess {
     std::string cellString;
   };
   void WriteScreenMenu(const std::vector<MenuLine>& firstLines);
+  // "Smenu.bin" with one page, "メニュー1", of these lines from the first; a bold line is a
+  // heading.
+  void WriteScreenMenuPage(const std::vector<GridCell>& lines);
   // The grid "Layer.bin" holds now; nothing while it is missing or being replaced.
   std::optional<GridModel> ReadLayerGrid() const;
   void Start(const std::wstring& arguments = L"");
@@ -49,8 +52,12 @@ class TolvaneProcess {
   void Kill();
   bool Running() const;
   DWORD ProcessId() const { return process_.dwProcessId; }
+  const std::wstring& Folder() const { return folder_; }
 
  private:
+  // A palette's file in "CommonFiles", written whole.
+  void WriteGridFile(const wchar_t* name, const GridModel& grid) const;
+
   std::wstring folder_;
   PROCESS_INFORMATION process_ = {};
 };
