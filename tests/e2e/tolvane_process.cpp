@@ -24,7 +24,7 @@ TolvaneProcess::TolvaneProcess(test::Bitness bitness) {
   fs::path from = test::ProgramFolder(bitness);
   for (const wchar_t* file : {L"Tolvane.exe", L"TolvaneHook32.dll", L"TolvaneHook64.dll",
                               L"TolvaneHookHelper32.exe", L"TolvaneHookHelper64.exe",
-                              L"Readme.txt"}) {
+                              L"Readme.txt", L"Tolvane.chm"}) {
     fs::copy_file(from / file, folder / file, fs::copy_options::overwrite_existing);
   }
   for (const wchar_t* sub : {L"LocalFiles", L"CommonFiles"}) {
