@@ -1,8 +1,8 @@
-# The help file Tolvane.chm, compiled from help/ whenever a page, a picture or the version changes.
+# The help file Tolvane.chm, compiled from help/ whenever a page, a picture or the version (the
+# project's, TOLVANE_VERSION) changes.
 find_program(TOLVANE_CHMCMD chmcmd)
 find_program(TOLVANE_ICONV iconv)
 set(TOLVANE_HELP_SOURCE ${PROJECT_SOURCE_DIR}/help)
-set(TOLVANE_VERSION_HEADER ${PROJECT_SOURCE_DIR}/src/core/version.h)
 
 # The definitions cmake/help_build.cmake needs to compile the help into `output`, staging its
 # pages in `work`.
@@ -10,7 +10,7 @@ function(tolvane_help_arguments variable work output)
   set(${variable}
       -DSOURCE=${TOLVANE_HELP_SOURCE} -DWORK=${work} -DOUTPUT=${output}
       -DCHMCMD=${TOLVANE_CHMCMD} -DICONV=${TOLVANE_ICONV}
-      -DVERSION_HEADER=${TOLVANE_VERSION_HEADER}
+      -DVERSION=${TOLVANE_VERSION}
       PARENT_SCOPE)
 endfunction()
 
@@ -20,7 +20,7 @@ function(tolvane_add_help target folder)
   tolvane_help_arguments(arguments ${CMAKE_CURRENT_BINARY_DIR}/help ${folder}/Tolvane.chm)
   add_custom_command(OUTPUT ${folder}/Tolvane.chm
     COMMAND ${CMAKE_COMMAND} ${arguments} -P ${PROJECT_SOURCE_DIR}/cmake/help_build.cmake
-    DEPENDS ${sources} ${TOLVANE_VERSION_HEADER} ${PROJECT_SOURCE_DIR}/cmake/help_build.cmake
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${PROJECT_SOURCE_DIR}/cmake/help_build.cmake
     COMMENT "Compiling the help Tolvane.chm"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${folder}/Tolvane.chm)

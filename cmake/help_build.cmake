@@ -1,10 +1,10 @@
 # Compiles the help: the pages under SOURCE (UTF-8) are converted to CP932, the code page the
-# help viewer of a Japanese system reads them in, with the version of VERSION_HEADER in place of
-# "@TOLVANE_VERSION@", into WORK, and chmcmd makes OUTPUT of them.
+# help viewer of a Japanese system reads them in, with VERSION in place of "@TOLVANE_VERSION@",
+# into WORK, and chmcmd makes OUTPUT of them.
 #   cmake -DSOURCE=help -DWORK=... -DOUTPUT=.../Tolvane.chm -DCHMCMD=... -DICONV=...
-#         -DVERSION_HEADER=src/core/version.h -P help_build.cmake
+#         -DVERSION=1.0.0 -P help_build.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(variable SOURCE WORK OUTPUT VERSION_HEADER)
+foreach(variable SOURCE WORK OUTPUT VERSION)
   if(NOT ${variable})
     message(FATAL_ERROR "help_build.cmake needs -D${variable}=...")
   endif()
@@ -16,16 +16,6 @@ if(NOT ICONV)
   message(FATAL_ERROR "iconv was not found")
 endif()
 
-file(STRINGS "${VERSION_HEADER}" version_lines REGEX "#define TOLVANE_VERSION_(MAJOR|MINOR|REVISION) ")
-foreach(part MAJOR MINOR REVISION)
-  string(REGEX MATCH "TOLVANE_VERSION_${part} ([0-9]+)" found "${version_lines}")
-  if(NOT found)
-    message(FATAL_ERROR "${VERSION_HEADER} names no TOLVANE_VERSION_${part}")
-  endif()
-  set(${part} ${CMAKE_MATCH_1})
-endforeach()
-set(version "${MAJOR}.${MINOR}.${REVISION}")
-
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(GLOB texts RELATIVE "${SOURCE}" "${SOURCE}/*.htm" "${SOURCE}/*.hhc" "${SOURCE}/*.hhk"
@@ -33,7 +23,7 @@ file(GLOB texts RELATIVE "${SOURCE}" "${SOURCE}/*.htm" "${SOURCE}/*.hhc" "${SOUR
 foreach(name IN LISTS texts)
   file(READ "${SOURCE}/${name}" text)
   string(REPLACE "charset=utf-8" "charset=Shift_JIS" text "${text}")
-  string(REPLACE "@TOLVANE_VERSION@" "${version}" text "${text}")
+  string(REPLACE "@TOLVANE_VERSION@" "${VERSION}" text "${text}")
   file(WRITE "${WORK}/${name}.utf8" "${text}")
   execute_process(COMMAND "${ICONV}" -f UTF-8 -t CP932 "${WORK}/${name}.utf8"
                   OUTPUT_FILE "${WORK}/${name}" RESULT_VARIABLE failed ERROR_VARIABLE why)

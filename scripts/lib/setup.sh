@@ -34,7 +34,7 @@ install_missing() {
 WINDOWS_PACKAGES=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix googletest
                   wine wine64 wine32:i386 xvfb xauth fonts-ipafont-gothic locales
-                  fp-utils libchm-bin)
+                  fp-utils libchm-bin libz-mingw-w64-dev)
 
 # The x64 build, with the x86 one of the product in x86/ below it (WINDOWS_BIN_X86).
 WINDOWS_BIN_X86="$WINDOWS_BUILD/x86/src/win32"

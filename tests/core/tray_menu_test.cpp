@@ -137,7 +137,8 @@ TEST_F(TrayMenuTest, VersionHelpAndQuit) {
   scenario_.Run(1);
   Click("PopTray", "Version");
   const sim::ShownBox& shown = scenario_.Sim().ui.Shown().back();
-  EXPECT_EQ(shown.text, "Tolvane 1.0.0\r\nHalyard 3.1.1");
+  // The project's version, as the build names it.
+  EXPECT_EQ(shown.text, "Tolvane " TOLVANE_PROJECT_VERSION "\r\nHalyard 3.1.1");
   EXPECT_EQ(shown.style, 64);
   EXPECT_EQ(shown.title, "バージョン表示");
   scenario_.Machine().WriteText("C:\\Tolvane\\Tolvane.chm", "");

@@ -1,6 +1,7 @@
 // The version record compiled into the executables carries the program's own numbers.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/version.h"
@@ -28,7 +29,7 @@ TEST(VersionResource, NamesTheProductAndItsVersion) {
   EXPECT_EQ(text(L"ProductName"), "Tolvane");
   EXPECT_EQ(text(L"FileVersion"), kVersionText);
   EXPECT_EQ(text(L"ProductVersion"), kVersionText);
-  EXPECT_STREQ(kVersionText, "1.0.0");
+  EXPECT_STREQ(kVersionText, TOLVANE_PROJECT_VERSION);
 
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
@@ -36,6 +37,16 @@ TEST(VersionResource, NamesTheProductAndItsVersion) {
   EXPECT_EQ(fixed->dwFileVersionMS,
             static_cast<DWORD>(MAKELONG(TOLVANE_VERSION_MINOR, TOLVANE_VERSION_MAJOR)));
   EXPECT_EQ(HIWORD(fixed->dwFileVersionLS), TOLVANE_VERSION_REVISION);
+}
+
+TEST(VersionResource, TheManifestNamesTheSameVersion) {
+  HRSRC found = FindResourceW(nullptr, CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
+  ASSERT_NE(found, nullptr) << "no manifest";
+  const char* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+  std::string manifest(bytes, SizeofResource(nullptr, found));
+  EXPECT_NE(manifest.find(std::string("name=\"Tolvane\" version=\"") + kVersionText + ".0\""),
+            std::string::npos)
+      << manifest;
 }
 
 }  // namespace
