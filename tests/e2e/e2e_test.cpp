@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "base/text_width.h"
 #include "e2e/tolvane_process.h"
+#include "e2e/user_input.h"
 #include "standin/release_choice.h"
 #include "standin/starting_drawing.h"
 #include "tests/win32/file_drop.h"
@@ -39,62 +40,6 @@ constexpr UINT kScanC = 0x2E;
 constexpr UINT kScanL = 0x26;
 constexpr UINT kScanQ = 0x10;
 constexpr UINT kScanX = 0x2D;
-
-void PostKey(HWND view, UINT virtualKey, UINT scanCode) {
-  LPARAM down = 1 | (static_cast<LPARAM>(scanCode) << 16);
-  PostMessageW(view, WM_KEYDOWN, virtualKey, down);
-  PostMessageW(view, WM_KEYUP, virtualKey, down | (1u << 30) | (1u << 31));
-}
-
-void SendMouse(DWORD flags, POINT at = {}) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  if (flags & MOUSEEVENTF_MOVE) {
-    input.mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    flags |= MOUSEEVENTF_ABSOLUTE;
-  }
-  input.mi.dwFlags = flags;
-  SendInput(1, &input, sizeof input);
-  Sleep(100);
-}
-
-// Held a moment, as a finger does: the key's physical state is read while it is handled.
-void SendKey(WORD virtualKey) {
-  INPUT input = {};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = virtualKey;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
-  SendInput(1, &input, sizeof input);
-  Sleep(300);
-  input.ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(1, &input, sizeof input);
-}
-
-HWND FindDescendant(HWND parent, const wchar_t* className) {
-  struct Search {
-    const wchar_t* className;
-    HWND found;
-  } search{className, nullptr};
-  EnumChildWindows(
-      parent,
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(data);
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
-        if (wcscmp(name, search->className) != 0) return TRUE;
-        search->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-POINT CentreOf(HWND window) {
-  RECT rect = {};
-  GetWindowRect(window, &rect);
-  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 // The bitnesses of a run: the CAD's and Tolvane's, which uses the component of its own.
 struct Bitnesses {
@@ -139,11 +84,7 @@ class EndToEnd : public ::testing::Test {
   }
 
   bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs) {
-    for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
-      if (done()) return true;
-      Sleep(100);
-    }
-    return done();
+    return WaitUntil(done, timeoutMs);
   }
 
   // The command line at rest: the idle prompt and its blank.
@@ -667,33 +608,6 @@ bool PostDrop(HWND window, const std::vector<std::string>& paths) {
   GlobalFree(local);
   CloseHandle(process);
   return written && PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
-}
-
-// The tray menu's entries from the top, as the user walks them with the arrow keys.
-constexpr int kSurgeKeyEntry = 1;
-constexpr int kShortCmdEntry = 2;
-constexpr int kPopupEntry = 3;
-constexpr int kPropertiesEntry = 4;
-constexpr int kBatchEntry = 7;
-constexpr int kHelpEntry = 8;
-
-// The tray icon pressed: its menu, once it shows.
-HWND OpenTrayMenu() {
-  PostMessageW(FindWindowW(L"Tolvane.Tray", nullptr), WM_USER + 1, 1, WM_LBUTTONDOWN);
-  HWND menu = nullptr;
-  for (int waited = 0; !(menu = FindWindowW(L"#32768", nullptr)); waited += 100) {
-    if (waited > 5000) return nullptr;
-    Sleep(100);
-  }
-  return menu;
-}
-
-// The tray icon pressed, and the menu's entry at `position` chosen as a user does with the keys.
-bool ChooseTrayEntry(int position) {
-  if (!OpenTrayMenu()) return false;
-  for (int entry = 0; entry < position; ++entry) SendKey(VK_DOWN);
-  SendKey(VK_RETURN);
-  return true;
 }
 
 std::string WindowTitle(HWND window) {

@@ -6,59 +6,19 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "e2e/tolvane_process.h"
+#include "e2e/user_input.h"
 #include "tests/win32/standin_cad_process.h"
 #include "win32/wide_text.h"
 
 namespace tolvane::e2e {
 namespace {
 
-// "ヘルプ" counted from the top of the tray menu, as the user walks it with the arrow keys.
-constexpr int kHelpEntry = 8;
 // The help's title, which its viewer shows in its caption.
 constexpr wchar_t kHelpTitle[] = L"Tolvane ヘルプ";
-
-bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs) {
-  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
-    if (done()) return true;
-    Sleep(100);
-  }
-  return done();
-}
-
-void SendKey(WORD virtualKey) {
-  INPUT input = {};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = virtualKey;
-  SendInput(1, &input, sizeof input);
-  Sleep(100);
-  input.ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(1, &input, sizeof input);
-  Sleep(100);
-}
-
-HWND FindDescendant(HWND parent, const wchar_t* className) {
-  struct Search {
-    const wchar_t* className;
-    HWND found;
-  } search{className, nullptr};
-  EnumChildWindows(
-      parent,
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(data);
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
-        if (wcscmp(name, search->className) != 0) return TRUE;
-        search->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
 
 // The texts of the top-level items of a tree view of another process: its item records are
 // read and written in that process's memory.
@@ -103,19 +63,15 @@ TEST(HelpTest, TheTrayMenusHelpOpensTheHelpFileWithItsTitleAndContents) {
   tolvane.Start();
   ASSERT_TRUE(tolvane.WaitForLink(20000)) << "Tolvane did not link to the CAD";
 
-  PostMessageW(FindWindowW(L"Tolvane.Tray", nullptr), WM_USER + 1, 1, WM_LBUTTONDOWN);
-  ASSERT_TRUE(WaitFor([] { return FindWindowW(L"#32768", nullptr) != nullptr; }, 5000))
-      << "the tray menu did not open";
-  for (int entry = 0; entry < kHelpEntry; ++entry) SendKey(VK_DOWN);
-  SendKey(VK_RETURN);
+  ASSERT_TRUE(ChooseTrayEntry(kHelpEntry)) << "the tray menu did not open";
 
   HWND viewer = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (viewer = FindWindowW(nullptr, kHelpTitle)) != nullptr; },
+  ASSERT_TRUE(WaitUntil([&] { return (viewer = FindWindowW(nullptr, kHelpTitle)) != nullptr; },
                       20000))
       << "no window titled with the help's title appeared";
   HWND tree = nullptr;
   std::vector<std::string> items;
-  EXPECT_TRUE(WaitFor(
+  EXPECT_TRUE(WaitUntil(
       [&] {
         tree = FindDescendant(viewer, L"SysTreeView32");
         items = tree ? TopLevelItems(tree) : std::vector<std::string>{};
