@@ -100,6 +100,19 @@ bool WaitFor(Condition done, DWORD timeoutMs) {
   return true;
 }
 
+// The top-level windows, front to back, taken at once: a walk window by window breaks off where
+// a window goes away under it (a box just closed, say, which Wine takes a while to destroy).
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
 // What the box looks like now.
 SeenBox Look(HWND box, DWORD thread) {
   SeenBox seen;
@@ -110,25 +123,29 @@ SeenBox Look(HWND box, DWORD thread) {
   seen.ownerTopmost = IsTopmost(seen.owner);
   seen.ownerDisabled = seen.owner && !IsWindowEnabled(seen.owner);
   seen.topmost = IsTopmost(box);
-  for (HWND below = GetWindow(box, GW_HWNDNEXT); below && seen.owner;
-       below = GetWindow(below, GW_HWNDNEXT)) {
-    if (below == seen.owner) seen.aboveOwner = true;
-  }
+  std::vector<HWND> frontToBack = TopLevelWindows();
+  auto boxAt = std::find(frontToBack.begin(), frontToBack.end(), box);
+  seen.aboveOwner =
+      seen.owner && std::find(boxAt, frontToBack.end(), seen.owner) != frontToBack.end();
   RECT boxRect = {};
   GetWindowRect(box, &boxRect);
-  for (HWND above = GetTopWindow(nullptr); above && above != box;
-       above = GetWindow(above, GW_HWNDNEXT)) {
+  for (auto above = frontToBack.begin(); above != boxAt; ++above) {
     RECT aboveRect = {};
     RECT overlap = {};
-    if (IsWindowVisible(above) && !IsIconic(above) && GetWindowRect(above, &aboveRect) &&
+    if (IsWindowVisible(*above) && !IsIconic(*above) && GetWindowRect(*above, &aboveRect) &&
         IntersectRect(&overlap, &aboveRect, &boxRect)) {
-      seen.coveredBy.push_back(ClassOf(above));
+      seen.coveredBy.push_back(ClassOf(*above));
     }
   }
   seen.uncovered = seen.coveredBy.empty();
   seen.active = ActiveInThread(box, thread);
   seen.foreground = GetForegroundWindow() == box;
   return seen;
+}
+
+// The box has come up as a box should: active, in front, above its owner and uncovered.
+bool Settled(const SeenBox& seen) {
+  return seen.active && seen.foreground && (!seen.owner || seen.aboveOwner) && seen.uncovered;
 }
 
 std::string Describe(HWND window) {
@@ -177,9 +194,10 @@ void MessageBoxWatch::Watch() {
 }
 
 void MessageBoxWatch::Answer(HWND box) {
-  // Shown first, activated and brought up just after.
-  WaitFor([&] { return ActiveInThread(box, thread_) && GetForegroundWindow() == box; }, kSettleMs);
-  SeenBox seen = Look(box, thread_);
+  // Shown first, activated and brought up just after: looked at once settled, or as it was last
+  // seen when it does not settle.
+  SeenBox seen;
+  WaitFor([&] { return Settled(seen = Look(box, thread_)); }, kSettleMs);
   size_t next = 0;
   {
     std::lock_guard lock(mutex_);
