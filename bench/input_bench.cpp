@@ -25,7 +25,7 @@ constexpr char kSettings[] =
 
 // The program linked to the simulated CAD, its hook left to the benchmark to call.
 struct Linked {
-  Linked() : sim(machine.Start()), app(sim->host, later) {
+  Linked() : sim(machine.Start()), app(sim->host, subsystemWindows) {
     machine.WriteText(testing::kCommonIni, kSettings);
     machine.WriteText(testing::kLocalIni,
                       std::string("[System]\r\nTvShowHello=1\r\n") + testing::kKeyMapRows);
@@ -36,7 +36,7 @@ struct Linked {
 
   testing::SimMachine machine;
   std::unique_ptr<sim::SimHost> sim;
-  LaterParts later;
+  SubsystemWindows subsystemWindows;
   App app;
   testing::FakeCommandBox commandBox;
 };

@@ -33,7 +33,7 @@ FuzzMachine::FuzzMachine()
                                       simulated.scriptEngines, simulated.remoteBodies,
                                       simulated.windowHook, simulated.cadWindowWatch,
                                       simulated.tray});
-  app_ = std::make_unique<App>(*host_, later_);
+  app_ = std::make_unique<App>(*host_, subsystemWindows_);
   App& app = *app_;
   app.AppFolder = "C:\\Tolvane\\";
   app.LocalFolder = app.AppFolder + "LocalFiles\\";

@@ -10,7 +10,7 @@
 
 #include "common/fake_command_box.h"
 #include "core/app.h"
-#include "core/later_parts.h"
+#include "core/subsystem_windows.h"
 #include "memory_files.h"
 #include "sim/sim_host.h"
 
@@ -49,7 +49,7 @@ class FuzzMachine {
   DismissingUi ui_;
   sim::SimProfile profile_{files_};
   std::unique_ptr<Host> host_;
-  LaterParts later_;
+  SubsystemWindows subsystemWindows_;
   testing::FakeCommandBox commandBox_;
   std::unique_ptr<App> app_;
 };

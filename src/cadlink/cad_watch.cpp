@@ -46,7 +46,7 @@ void Link(App& app) {
   app.host.tray.Modify(TrayPicture::Linked);
   app.timSearchAcad->SetEnabled(false);
   app.timDestroyAcad->SetEnabled(true);
-  if (app.settings.TvShowToolBox == 1) app.later.ShowToolBox(app);
+  if (app.settings.TvShowToolBox == 1) app.subsystemWindows.ShowToolBox(app);
 }
 
 void Search(App& app) {
@@ -93,7 +93,7 @@ void DetachCad(App& app) {
   app.CadThreadId = 0;
   app.host.windowHook.SwitchOff();
   app.host.cadWindowWatch.Watch(0, {});
-  app.later.UnloadToolBox(app);
+  app.subsystemWindows.UnloadToolBox(app);
   app.host.tray.Modify(TrayPicture::Idle);
   app.timDestroyAcad->SetEnabled(false);
   app.timSearchAcad->SetEnabled(true);

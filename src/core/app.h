@@ -12,8 +12,8 @@
 #include "cadlink/prompt_state.h"
 #include "core/file_troubles.h"
 #include "core/ini.h"
-#include "core/later_parts.h"
 #include "core/settings.h"
+#include "core/subsystem_windows.h"
 #include "input/input_tracking.h"
 #include "input/key_map.h"
 #include "platform/host.h"
@@ -25,15 +25,15 @@ namespace tolvane {
 class CommandBoxView;
 
 struct App {
-  App(Host& host, LaterParts& later)
+  App(Host& host, SubsystemWindows& subsystemWindows)
       : host(host),
-        later(later),
+        subsystemWindows(subsystemWindows),
         fileTroubles(host.ui, AppTitle),
         ini(host.profile, fileTroubles) {}
 
   Host& host;
   // The other subsystems' windows and steps, as far as the core reaches them.
-  LaterParts& later;
+  SubsystemWindows& subsystemWindows;
 
   std::string AppFolder;
   std::string LocalFolder;

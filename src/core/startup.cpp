@@ -6,11 +6,11 @@
 #include "cadlink/posting.h"
 #include "core/app.h"
 #include "core/command_box_layout.h"
+#include "core/subsystem_windows.h"
 #include "input/command_box.h"
 #include "input/key_map.h"
 #include "tables/popup_menu.h"
 #include "core/guard.h"
-#include "core/later_parts.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/tray_menu.h"
@@ -74,7 +74,7 @@ void GreetOrBuildKeyMap(App& app) {
   int answer = app.host.ui.MessageBox(messages::kFirstRunGreeting, app.AppTitle,
                                       mb::kInformation | mb::kYesNo);
   if (answer == mb::kYes) {
-    app.later.RunKeyMapLearning(app);
+    app.subsystemWindows.RunKeyMapLearning(app);
   } else {
     BuildKeyMap(app);
   }
@@ -142,13 +142,13 @@ bool Startup(App& app, CommandBoxView& commandBox) {
 void UnloadMainWindow(App& app) {
   // The program may end while an editor is open (the CAD closed under "/Q", the session ends):
   // what the editor holds is stored before anything goes.
-  app.later.CloseOpenDialogs(app);
+  app.subsystemWindows.CloseOpenDialogs(app);
   app.CadMainWindow = 0;
   app.CadThreadId = 0;
   if (app.timSearchAcad) app.timSearchAcad->SetEnabled(false);
   app.host.windowHook.SwitchOff();
   DeleteIcon(app);
-  app.later.UnloadOtherWindows(app);
+  app.subsystemWindows.UnloadOtherWindows(app);
   app.host.process.End();
 }
 

@@ -30,7 +30,7 @@ Then ChangeFontSize(App& app, const std::string& tool) {
   app.settings.TvToolBoxFontSize = static_cast<std::int32_t>(Val(Right(tool, 2)));
   app.ini.WriteIni(kPropertiesSection, "TvToolBoxFontSize", app.settings.TvToolBoxFontSize,
                    app.LocalIniPath);
-  app.later.ApplyToolBoxFont(app);
+  app.subsystemWindows.ApplyToolBoxFont(app);
   return Then::ActivateCad;
 }
 
@@ -40,7 +40,7 @@ Then ChangeAlignment(App& app, bool right) {
   band.SetChecked("AlignLeft", !right);
   band.SetChecked("AlignRight", right);
   app.ini.WriteIni(kPropertiesSection, "TvToolBoxAlign", app.settings.TvToolBoxAlign);
-  app.later.AlignToolBox(app);
+  app.subsystemWindows.AlignToolBox(app);
   return Then::ActivateCad;
 }
 
@@ -48,9 +48,9 @@ Then ToggleToolBox(App& app) {
   Settings& settings = app.settings;
   if (settings.TvShowToolBox == 0) {
     settings.TvShowToolBox = 1;
-    if (app.CadMainWindow != 0) app.later.ShowToolBox(app);
+    if (app.CadMainWindow != 0) app.subsystemWindows.ShowToolBox(app);
   } else {
-    app.later.UnloadToolBox(app);
+    app.subsystemWindows.UnloadToolBox(app);
     // Closing the toolbox turns the setting off; without a toolbox open it is turned off here.
     settings.TvShowToolBox = 0;
   }
@@ -72,16 +72,16 @@ Then ToggleOptionWatch(App& app) {
 Then OpenDialog(App& app, const std::string& tool) {
   DialogScope dialog(app);
   BusyPointer pointer(app.host.ui);
-  LaterParts& later = app.later;
+  SubsystemWindows& windows = app.subsystemWindows;
   if (tool == "SurgeKey") {
-    later.OpenSurgeKeyEditor(app);
+    windows.OpenSurgeKeyEditor(app);
   } else if (tool == "ShortCmd") {
-    later.OpenShortCmdEditor(app);
+    windows.OpenShortCmdEditor(app);
     FillCommandList(app);
   } else if (tool == "Popup") {
-    if (later.OpenPopupEditor(app)) RefreshPopupMenu(app);
+    if (windows.OpenPopupEditor(app)) RefreshPopupMenu(app);
   } else {
-    later.OpenProperties(app, 0);
+    windows.OpenProperties(app, 0);
   }
   return Then::ActivateCad;
 }
@@ -94,12 +94,12 @@ Then OpenBatch(App& app) {
         "設定画面を表示しますのでパスを入力後、再操作して下さい。",
         app.AppTitle, mb::kExclamation);
     DialogScope dialog(app);
-    app.later.OpenProperties(app, kExecutableTab);
+    app.subsystemWindows.OpenProperties(app, kExecutableTab);
     return Then::ActivateCad;
   }
   DialogScope dialog(app);
   if (app.CadMainWindow != 0) app.RemoteBody->acSetWindowState(0);
-  return app.later.OpenBatch(app) ? Then::LeaveFocus : Then::ActivateCad;
+  return app.subsystemWindows.OpenBatch(app) ? Then::LeaveFocus : Then::ActivateCad;
 }
 
 // "Tolvane 1.0.0" and "Halyard 3.1.1", the component's version read as three digits.

@@ -145,7 +145,7 @@ void Properties::ImportOldSettings() {
 }
 
 void Properties::LearnKeyMap() {
-  HiddenDuring([&] { app_.later.RunKeyMapLearning(app_); });
+  HiddenDuring([&] { app_.subsystemWindows.RunKeyMapLearning(app_); });
 }
 
 bool Properties::Ok() {

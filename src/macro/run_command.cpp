@@ -56,21 +56,21 @@ std::string RegisteredFileName(const std::string& command) {
 }
 
 void ShowToolBoxByCall(App& app) {
-  LaterParts& later = app.later;
-  if (later.ToolBoxOpen(app)) {
-    if (later.ToolBoxMinimized(app)) {
-      later.RestoreToolBox(app);
+  SubsystemWindows& windows = app.subsystemWindows;
+  if (windows.ToolBoxOpen(app)) {
+    if (windows.ToolBoxMinimized(app)) {
+      windows.RestoreToolBox(app);
     } else {
-      later.MinimizeToolBox(app);
+      windows.MinimizeToolBox(app);
       // The toolbox is docked on the CAD's monitor.
       Rect work = app.host.desktop.WorkAreaOf(app.CadMainWindow);
-      Rect bounds = later.ToolBoxBounds(app);
-      later.MoveToolBox(app, work.right * app.TwipsPerPixelX - (bounds.right - bounds.left),
-                        work.bottom * app.TwipsPerPixelY - (bounds.bottom - bounds.top));
+      Rect bounds = windows.ToolBoxBounds(app);
+      windows.MoveToolBox(app, work.right * app.TwipsPerPixelX - (bounds.right - bounds.left),
+                          work.bottom * app.TwipsPerPixelY - (bounds.bottom - bounds.top));
       app.RemoteBody->acSetWindowState(2);
     }
   } else if (app.CadMainWindow != 0) {
-    later.ShowToolBox(app);
+    windows.ShowToolBox(app);
     app.settings.TvShowToolBox = 1;
     app.ini.WriteIni(kPropertiesSection, "TvShowToolBox", "1");
     app.menus.GetBand(kPopTrayBand).SetChecked("ShowToolBox", true);
@@ -86,17 +86,17 @@ bool CallDirectly(App& app, const MacroPiece& call, const MacroMessage& show) {
   arguments.Split(call.Arguments);
   if (!arguments.Check(1, "CALL", true, show)) return true;
   std::string target = UCase(arguments[1]);
-  LaterParts& later = app.later;
+  SubsystemWindows& windows = app.subsystemWindows;
   if (target == "TB_SHOW") {
     ShowToolBoxByCall(app);
   } else if (target == "PM_SHOW") {
     if (app.CadMainWindow != 0) PopUpBand(app, kPopMainBand);
   } else if (target == "SM_PAGE" || target == "LA_PAGE") {
-    if (later.ToolBoxOpen(app) && arguments.Check(2, "CALL", true, show)) {
+    if (windows.ToolBoxOpen(app) && arguments.Check(2, "CALL", true, show)) {
       if (target == "SM_PAGE") {
-        later.ChangeScreenMenuPage(app, arguments[2]);
+        windows.ChangeScreenMenuPage(app, arguments[2]);
       } else {
-        later.ChangeLayerGroup(app, arguments[2]);
+        windows.ChangeLayerGroup(app, arguments[2]);
       }
     }
   } else {

@@ -53,7 +53,7 @@ std::string LayerImport::ComponentFailure() {
 void LayerImport::PlaceTextWindow() {
   // Beside the toolbox, on the CAD's monitor.
   Rect work = app_.host.desktop.WorkAreaOf(app_.CadMainWindow);
-  Rect toolbox = app_.later.ToolBoxBounds(app_);
+  Rect toolbox = app_.subsystemWindows.ToolBoxBounds(app_);
   int toolboxWidth = (toolbox.right - toolbox.left) / app_.TwipsPerPixelX;
   int width = work.right - work.left - toolboxWidth;
   int left = app_.settings.TvToolBoxAlign != 0 ? work.left : work.left + toolboxWidth;
@@ -160,7 +160,7 @@ void LayerImport::PlaceRecords(int slot, int group) {
   grid.SetRow(startRow);
   window_.ResizeForm();
   // The listing put the CAD's text window beside the toolbox: the CAD goes back into its place.
-  app_.later.AlignToolBox(app_);
+  app_.subsystemWindows.AlignToolBox(app_);
 }
 
 bool LayerImport::IsSlot(int row) const { return row >= 1 && row <= palette_.LastSlot(); }

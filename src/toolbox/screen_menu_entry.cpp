@@ -100,7 +100,7 @@ void ScreenMenuEntry::Browse() {
 }
 
 void ScreenMenuEntry::ChangeEditor() {
-  HiddenDuring([&] { app_.later.ChooseScriptEditor(app_); });
+  HiddenDuring([&] { app_.subsystemWindows.ChooseScriptEditor(app_); });
 }
 
 bool ScreenMenuEntry::Ok() {

@@ -4,12 +4,12 @@
 
 #include "core/app.h"
 #include "core/guard.h"
-#include "core/later_parts.h"
 #include "core/startup.h"
+#include "core/subsystem_windows.h"
 #include "input/command_box.h"
 #include "win32/main_window.h"
 #include "win32/win_host.h"
-#include "win32/win_later_parts.h"
+#include "win32/win_subsystem_windows.h"
 
 namespace tolvane {
 namespace {
@@ -27,8 +27,8 @@ int RunMessageLoop() {
 // component and the timers) before the scheduler and the windows it uses.
 int Run() {
   WinHost windows;
-  WinLaterParts later;
-  App app(windows.host, later);
+  WinSubsystemWindows subsystemWindows;
+  App app(windows.host, subsystemWindows);
   MainWindow mainWindow([&] { UnloadMainWindow(app); });
   windows.ui.SetMenuOwner(mainWindow.Handle());
   mainWindow.SetEvents({[&] { OnCommandTextChanged(app); },

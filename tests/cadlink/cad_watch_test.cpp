@@ -7,7 +7,7 @@
 namespace tolvane {
 namespace {
 
-class RecordingParts : public LaterParts {
+class RecordingParts : public SubsystemWindows {
  public:
   std::vector<std::string> calls;
   void ShowToolBox(App&) override { calls.push_back("ShowToolBox"); }

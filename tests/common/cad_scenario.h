@@ -10,8 +10,8 @@
 #include "common/sim_fixture.h"
 #include "core/app.h"
 #include "core/command_box_layout.h"
-#include "core/later_parts.h"
 #include "core/startup.h"
+#include "core/subsystem_windows.h"
 #include "sim/sim_keyboard.h"
 
 namespace tolvane::testing {
@@ -25,10 +25,10 @@ class CadScenario {
   static constexpr std::uint32_t kLeftButtonUp = 514;
 
   // Without the other subsystems' steps, or with the test's own.
-  CadScenario() : CadScenario(noLaterParts_) {}
+  CadScenario() : CadScenario(noSubsystemWindows_) {}
   // Minimal settings unless the test writes its own; the greeting already answered.
-  explicit CadScenario(LaterParts& later, const std::string& commandLine = "")
-      : sim_(machine_.Start(commandLine)), app_(sim_->host, later) {
+  explicit CadScenario(SubsystemWindows& subsystemWindows, const std::string& commandLine = "")
+      : sim_(machine_.Start(commandLine)), app_(sim_->host, subsystemWindows) {
     machine_.WriteText(kLocalIni, std::string("[System]\r\nTvShowHello=1\r\n") + kKeyMapRows);
     machine_.WriteText(kCommonIni, "[Properties]\r\nTvSearchAcadInterval=1000\r\n");
     // The program's own main window, whose client area is the command box.
@@ -107,7 +107,7 @@ class CadScenario {
                          static_cast<std::uintptr_t>(key.virtualKey), sim::KeyLParam(key, up)});
   }
 
-  LaterParts noLaterParts_;
+  SubsystemWindows noSubsystemWindows_;
   SimMachine machine_;
   std::unique_ptr<sim::SimHost> sim_;
   App app_;

@@ -16,7 +16,7 @@ using testing::kLocalIni;
 
 class DeliveredFilesTest : public ::testing::Test {
  protected:
-  DeliveredFilesTest() : sim_(machine_.Start()), app_(sim_->host, later_) {
+  DeliveredFilesTest() : sim_(machine_.Start()), app_(sim_->host, subsystemWindows_) {
     const std::filesystem::path dist = TOLVANE_DIST_DIR;
     sim_->files.WriteBytes(kLocalIni, Read(dist / "LocalFiles" / "LocalSettings.ini"));
     sim_->files.WriteBytes(kCommonIni, Read(dist / "CommonFiles" / "CommonSettings.ini"));
@@ -32,7 +32,7 @@ class DeliveredFilesTest : public ::testing::Test {
 
   testing::SimMachine machine_;
   std::unique_ptr<sim::SimHost> sim_;
-  LaterParts later_;
+  SubsystemWindows subsystemWindows_;
   App app_;
 };
 

@@ -17,7 +17,7 @@ class LoadSettingsTest : public ::testing::Test {
     machine_.WriteText(kCommonIni, common);
     machine_.WriteText(kLocalIni, local);
     host_ = machine_.Start();
-    app_ = std::make_unique<App>(host_->host, later_);
+    app_ = std::make_unique<App>(host_->host, subsystemWindows_);
     app_->LocalIniPath = kLocalIni;
     app_->ini.SetCommonIniPath(kCommonIni);
     LoadSettings(*app_);
@@ -25,7 +25,7 @@ class LoadSettingsTest : public ::testing::Test {
 
   testing::SimMachine machine_;
   std::unique_ptr<sim::SimHost> host_;
-  LaterParts later_;
+  SubsystemWindows subsystemWindows_;
   std::unique_ptr<App> app_;
 };
 
@@ -97,7 +97,7 @@ TEST_F(LoadSettingsTest, AnEmptyRowEndsTheListAndShortRowsKeepTheirFields) {
 
 TEST_F(LoadSettingsTest, MissingFilesLeaveSwitchesOffAndTablesEmpty) {
   host_ = machine_.Start();
-  app_ = std::make_unique<App>(host_->host, later_);
+  app_ = std::make_unique<App>(host_->host, subsystemWindows_);
   app_->LocalIniPath = "C:\\Nowhere\\LocalSettings.ini";
   app_->ini.SetCommonIniPath("C:\\Nowhere\\CommonSettings.ini");
   LoadSettings(*app_);

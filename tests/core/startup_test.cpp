@@ -5,8 +5,8 @@
 #include "common/fake_command_box.h"
 #include "common/sim_fixture.h"
 #include "core/command_box_layout.h"
-#include "core/later_parts.h"
 #include "core/messages.h"
+#include "core/subsystem_windows.h"
 
 namespace tolvane {
 namespace {
@@ -15,7 +15,7 @@ using testing::kCommonIni;
 using testing::kLocalIni;
 
 // Records which of the other subsystems' steps ran, in order.
-class RecordingParts : public LaterParts {
+class RecordingParts : public SubsystemWindows {
  public:
   std::vector<std::string> calls;
 

@@ -10,7 +10,7 @@
 namespace tolvane {
 namespace {
 
-class DialogParts : public LaterParts {
+class DialogParts : public SubsystemWindows {
  public:
   std::vector<std::string> calls;
   bool busyDuringDialog = false;

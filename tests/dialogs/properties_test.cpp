@@ -11,7 +11,7 @@ namespace {
 using testing::kCommonIni;
 using testing::kLocalIni;
 
-class RecordingLaterParts : public LaterParts {
+class RecordingSubsystemWindows : public SubsystemWindows {
  public:
   std::vector<std::string>* calls = nullptr;
   void RunKeyMapLearning(App&) override { calls->push_back("RunKeyMapLearning"); }
@@ -20,8 +20,8 @@ class RecordingLaterParts : public LaterParts {
 // The program started with every setting valid in memory, as the delivered files give them.
 class PropertiesTest : public ::testing::Test {
  protected:
-  PropertiesTest() : scenario_(later_) {
-    later_.calls = &view_.calls;
+  PropertiesTest() : scenario_(subsystemWindows_) {
+    subsystemWindows_.calls = &view_.calls;
     scenario_.StartProgram();
     App& app = Program();
     app.TwipsPerPixelX = 15;
@@ -45,7 +45,7 @@ class PropertiesTest : public ::testing::Test {
     return value;
   }
 
-  RecordingLaterParts later_;
+  RecordingSubsystemWindows subsystemWindows_;
   testing::CadScenario scenario_;
   testing::FakePropertiesView view_;
 };

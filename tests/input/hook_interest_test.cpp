@@ -160,7 +160,7 @@ TEST_F(KeyClickLaterTest, AClickTurnedOnLaterIsNotLostToAReleaseNotOffered) {
             (std::vector<std::string>{std::string("_REDRAW\0", 8)}));
 }
 
-class SettingsParts : public LaterParts {
+class SettingsParts : public SubsystemWindows {
  public:
   std::uint32_t interestDuringDialog = kOfferAll;
   sim::SimWindowHook* hook = nullptr;

@@ -13,7 +13,7 @@ using testing::kLocalIni;
 
 class KeyMapTest : public ::testing::Test {
  protected:
-  KeyMapTest() : sim_(machine_.Start()), app_(sim_->host, later_) {
+  KeyMapTest() : sim_(machine_.Start()), app_(sim_->host, subsystemWindows_) {
     app_.LocalIniPath = kLocalIni;
     app_.AppTitle = "Tolvane";
   }
@@ -25,7 +25,7 @@ class KeyMapTest : public ::testing::Test {
 
   testing::SimMachine machine_;
   std::unique_ptr<sim::SimHost> sim_;
-  LaterParts later_;
+  SubsystemWindows subsystemWindows_;
   App app_;
 };
 

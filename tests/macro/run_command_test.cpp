@@ -9,7 +9,7 @@ namespace {
 
 using namespace std::string_literals;
 
-class RecordingParts : public LaterParts {
+class RecordingParts : public SubsystemWindows {
  public:
   std::vector<std::string> calls;
   void ShowToolBox(App&) override { calls.push_back("ShowToolBox"); }

@@ -20,7 +20,7 @@ struct Message {
 
 class ScriptWriterTest : public ::testing::Test {
  protected:
-  ScriptWriterTest() : sim_(machine_.Start()), app_(sim_->host, later_) {
+  ScriptWriterTest() : sim_(machine_.Start()), app_(sim_->host, subsystemWindows_) {
     app_.CommonFolder = "C:\\Tolvane\\CommonFiles\\";
     app_.TempFolder = "C:\\Tolvane\\Temporary\\";
     app_.AppTitle = kTitle;
@@ -39,7 +39,7 @@ class ScriptWriterTest : public ::testing::Test {
 
   testing::SimMachine machine_;
   std::unique_ptr<sim::SimHost> sim_;
-  LaterParts later_;
+  SubsystemWindows subsystemWindows_;
   App app_;
   std::vector<Message> messages_;
   MacroMessage show_ = [this](const std::string& text, const std::string& title) {

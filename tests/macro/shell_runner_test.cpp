@@ -11,7 +11,7 @@ using testing::kLocalIni;
 
 class ShellRunnerTest : public ::testing::Test {
  protected:
-  ShellRunnerTest() : sim_(machine_.Start()), app_(sim_->host, later_) {
+  ShellRunnerTest() : sim_(machine_.Start()), app_(sim_->host, subsystemWindows_) {
     app_.LocalIniPath = kLocalIni;
     app_.TempFolder = "C:\\Tolvane\\";
     machine_.WriteText("C:\\Tolvane\\Script.vbs", "");
@@ -25,7 +25,7 @@ class ShellRunnerTest : public ::testing::Test {
 
   testing::SimMachine machine_;
   std::unique_ptr<sim::SimHost> sim_;
-  LaterParts later_;
+  SubsystemWindows subsystemWindows_;
   App app_;
 };
 

@@ -26,7 +26,7 @@ class RecordingEntryView : public ScreenMenuEntryView {
   void FocusName() override { calls.push_back("FocusName"); }
 };
 
-class RecordingLaterParts : public LaterParts {
+class RecordingSubsystemWindows : public SubsystemWindows {
  public:
   std::vector<std::string>* calls = nullptr;
   void ChooseScriptEditor(App&) override { calls->push_back("ChooseScriptEditor"); }
@@ -38,8 +38,8 @@ class ScreenMenuEntryTest : public ::testing::Test {
  protected:
   static constexpr char kOldFile[] = "031111000000.VBS";
 
-  ScreenMenuEntryTest() : scenario_(later_), grid_(ScreenMenu::InitialGrid()) {
-    later_.calls = &view_.calls;
+  ScreenMenuEntryTest() : scenario_(subsystemWindows_), grid_(ScreenMenu::InitialGrid()) {
+    subsystemWindows_.calls = &view_.calls;
     scenario_.StartProgram();
     grid_.SetColumns(4);
     for (int page = 1; const char* name : {"メニュー1", "寸法", "作図"}) {
@@ -68,7 +68,7 @@ class ScreenMenuEntryTest : public ::testing::Test {
     grid_.SetData(5, 2, std::string("DIM｜X|1|") + kOldFile + "|作図|1|0");
   }
 
-  RecordingLaterParts later_;
+  RecordingSubsystemWindows subsystemWindows_;
   testing::CadScenario scenario_;
   GridModel grid_;
   RecordingEntryView view_;

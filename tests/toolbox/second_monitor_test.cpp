@@ -21,7 +21,7 @@ constexpr int kToolBoxWidth = 200;
 constexpr int kToolBoxHeight = 600;
 
 // The toolbox as the command interpreter reaches it: open, and moved where it is told.
-class OpenToolBox : public LaterParts {
+class OpenToolBox : public SubsystemWindows {
  public:
   explicit OpenToolBox(testing::RecordingToolBoxView& view) : view_(view) {}
   bool ToolBoxOpen(App&) override { return true; }

@@ -67,7 +67,7 @@ class RecordingShell : public WinShell {
 
 class BatchWindowTest : public ::testing::Test {
  protected:
-  BatchWindowTest() : app_(host_, later_) {
+  BatchWindowTest() : app_(host_, subsystemWindows_) {
     app_.CommonFolder = folder_.Path();
     app_.TempFolder = folder_.Path() + "Temporary\\";
     app_.CommonIniPath = folder_.Path() + "CommonSettings.ini";
@@ -92,7 +92,7 @@ class BatchWindowTest : public ::testing::Test {
       windows_.process,      windows_.profile,    windows_.files,          shell_,
       windows_.desktop,      windows_.ui,         windows_.scheduler,      windows_.scriptEngines,
       windows_.remoteBodies, windows_.windowHook, windows_.cadWindowWatch, windows_.tray};
-  LaterParts later_;
+  SubsystemWindows subsystemWindows_;
   App app_;
 };
 

@@ -30,7 +30,7 @@
 #include "win32/table_editor_windows.h"
 #include "win32/toolbox_window.h"
 #include "win32/win_host.h"
-#include "win32/win_later_parts.h"
+#include "win32/win_subsystem_windows.h"
 #include "win32/win_remote_body.h"
 #include "win32/wide_text.h"
 #include "win32/window_dpi.h"
@@ -90,7 +90,7 @@ HWND ChildOf(HWND parent, const wchar_t* className, HWND after = nullptr) {
 
 class DpiTest : public ::testing::Test {
  protected:
-  DpiTest() : app_(windows_.host, later_) {
+  DpiTest() : app_(windows_.host, subsystemWindows_) {
     cad_ = CreateWindowExW(0, L"STATIC", L"CAD", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 640,
                            480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     component_.results["MainWindowHandle"] =
@@ -121,14 +121,14 @@ class DpiTest : public ::testing::Test {
   }
 
   ~DpiTest() override {
-    later_.UnloadToolBox(app_);
+    subsystemWindows_.UnloadToolBox(app_);
     DestroyWindow(cad_);
   }
 
   // The toolbox with a few layers, a bold one, a second group, and a page of the screen menu.
   ToolBoxWindow& OpenToolBox() {
-    later_.ShowToolBox(app_);
-    ToolBoxWindow& toolBox = *later_.ToolBox();
+    subsystemWindows_.ShowToolBox(app_);
+    ToolBoxWindow& toolBox = *subsystemWindows_.ToolBox();
     GridModel& layers = toolBox.Palette().Grid();
     const char* names[] = {"0", "壁", "建具", "寸法", "文字"};
     for (int row = 1; row <= 5; ++row) layers.SetText(row, kFirstGroupColumn, names[row - 1]);
@@ -197,7 +197,7 @@ class DpiTest : public ::testing::Test {
   testing::TempFolder folder_;
   WinHost windows_;
   testing::FakeComponent component_;
-  WinLaterParts later_;
+  WinSubsystemWindows subsystemWindows_;
   App app_;
   testing::FakeCommandBox commandBox_;
   HWND cad_ = nullptr;

@@ -24,14 +24,14 @@ namespace {
 
 class InputWindowsTest : public ::testing::Test {
  protected:
-  InputWindowsTest() : app_(windows_.host, later_) {
+  InputWindowsTest() : app_(windows_.host, subsystemWindows_) {
     app_.LocalIniPath = folder_.Path() + "LocalSettings.ini";
     app_.AppTitle = "Tolvane";
   }
 
   testing::TempFolder folder_;
   WinHost windows_;
-  LaterParts later_;
+  SubsystemWindows subsystemWindows_;
   App app_;
 };
 

@@ -22,7 +22,7 @@
 #include "win32/inport_window.h"
 #include "win32/wide_text.h"
 #include "win32/win_host.h"
-#include "win32/win_later_parts.h"
+#include "win32/win_subsystem_windows.h"
 #include "win32/windows_api.h"
 
 namespace tolvane {
@@ -66,7 +66,7 @@ int Count(HWND dialog, const wchar_t* className, const wchar_t* caption) {
 
 class PropertiesWindowTest : public ::testing::Test {
  protected:
-  PropertiesWindowTest() : app_(windows_.host, later_) {
+  PropertiesWindowTest() : app_(windows_.host, subsystemWindows_) {
     app_.LocalIniPath = folder_.Path() + "LocalSettings.ini";
     app_.CommonIniPath = folder_.Path() + "CommonSettings.ini";
     app_.ini.SetCommonIniPath(app_.CommonIniPath);
@@ -93,7 +93,7 @@ class PropertiesWindowTest : public ::testing::Test {
 
   testing::TempFolder folder_;
   WinHost windows_;
-  WinLaterParts later_;
+  WinSubsystemWindows subsystemWindows_;
   App app_;
 };
 

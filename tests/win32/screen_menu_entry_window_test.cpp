@@ -36,8 +36,8 @@ std::wstring ComboEntry(HWND combo, int index) {
 TEST(ScreenMenuEntryWindow, ShowsTheLineAndWritesItBackOnOkOnly) {
   testing::TempFolder folder;
   WinHost windows;
-  LaterParts later;
-  App app(windows.host, later);
+  SubsystemWindows subsystemWindows;
+  App app(windows.host, subsystemWindows);
   app.CommonFolder = folder.Path();
   GridModel grid = ScreenMenu::InitialGrid();
   grid.SetColumns(4);

@@ -27,7 +27,7 @@
 #include "win32/toolbox_window.h"
 #include "win32/wide_text.h"
 #include "win32/win_host.h"
-#include "win32/win_later_parts.h"
+#include "win32/win_subsystem_windows.h"
 
 namespace tolvane {
 namespace {
@@ -108,7 +108,7 @@ void PressKey(HWND window, WPARAM key) { PostMessageW(window, WM_KEYDOWN, key, 0
 
 class TableEditorsWindowTest : public ::testing::Test {
  protected:
-  TableEditorsWindowTest() : app_(windows_.host, later_) {
+  TableEditorsWindowTest() : app_(windows_.host, subsystemWindows_) {
     app_.AppTitle = "Tolvane";
     app_.CommonIniPath = folder_.Path() + "CommonSettings.ini";
     app_.CommonFolder = folder_.Path();
@@ -128,7 +128,7 @@ class TableEditorsWindowTest : public ::testing::Test {
 
   testing::TempFolder folder_;
   WinHost windows_;
-  WinLaterParts later_;
+  WinSubsystemWindows subsystemWindows_;
   App app_;
   testing::FakeCommandBox commandBox_;
 };

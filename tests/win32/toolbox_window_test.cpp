@@ -34,7 +34,7 @@
 #include "win32/layer_select_window.h"
 #include "win32/toolbox_window.h"
 #include "win32/ui_font.h"
-#include "win32/win_later_parts.h"
+#include "win32/win_subsystem_windows.h"
 #include "win32/win_popup_menu.h"
 #include "win32/wide_text.h"
 #include "win32/win_remote_body.h"
@@ -73,7 +73,7 @@ class PromptedRemoteBody : public WinRemoteBody {
 
 class ToolBoxWindowTest : public ::testing::Test {
  protected:
-  ToolBoxWindowTest() : app_(windows_.host, later_) {
+  ToolBoxWindowTest() : app_(windows_.host, subsystemWindows_) {
     cad_ = CreateWindowExW(0, L"STATIC", L"CAD", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 640,
                            480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     component_.results["MainWindowHandle"] =
@@ -96,11 +96,13 @@ class ToolBoxWindowTest : public ::testing::Test {
   }
 
   ~ToolBoxWindowTest() override {
-    later_.UnloadToolBox(app_);
+    subsystemWindows_.UnloadToolBox(app_);
     DestroyWindow(cad_);
   }
 
-  HWND ToolBoxHandle() { return later_.ToolBox() ? later_.ToolBox()->Handle() : nullptr; }
+  HWND ToolBoxHandle() {
+    return subsystemWindows_.ToolBox() ? subsystemWindows_.ToolBox()->Handle() : nullptr;
+  }
   HWND Child(const wchar_t* className) {
     return FindWindowExW(ToolBoxHandle(), nullptr, className, nullptr);
   }
@@ -136,7 +138,7 @@ class ToolBoxWindowTest : public ::testing::Test {
   testing::TempFolder folder_;
   WinHost windows_;
   testing::FakeComponent component_;
-  WinLaterParts later_;
+  WinSubsystemWindows subsystemWindows_;
   App app_;
   PromptedRemoteBody* prompt_ = nullptr;
   HWND cad_ = nullptr;
@@ -237,8 +239,8 @@ TEST_F(ToolBoxWindowTest, DocksBesideTheCadOnEitherSideWithTheTabsFacingIt) {
   for (int alignRight : {0, 1}) {
     SCOPED_TRACE(alignRight ? "right" : "left");
     app_.settings.TvToolBoxAlign = alignRight;
-    later_.ShowToolBox(app_);
-    ASSERT_TRUE(later_.ToolBoxOpen(app_));
+    subsystemWindows_.ShowToolBox(app_);
+    ASSERT_TRUE(subsystemWindows_.ToolBoxOpen(app_));
     HWND toolBox = ToolBoxHandle();
     test::PumpFor(50);
 
@@ -270,8 +272,8 @@ TEST_F(ToolBoxWindowTest, DocksBesideTheCadOnEitherSideWithTheTabsFacingIt) {
 
     // Closing with the program asks nothing and gives the CAD its whole screen back.
     component_.calls.clear();
-    later_.UnloadToolBox(app_);
-    EXPECT_FALSE(later_.ToolBoxOpen(app_));
+    subsystemWindows_.UnloadToolBox(app_);
+    EXPECT_FALSE(subsystemWindows_.ToolBoxOpen(app_));
     EXPECT_FALSE(IsWindow(toolBox));
     EXPECT_FALSE(app_.menus.GetBand("PopTray").Enabled("ToolBox"));
     EXPECT_EQ(component_.calls.back(), (testing::RecordedCall{"acSetWindowState", {"I2 2"}}));
@@ -279,17 +281,17 @@ TEST_F(ToolBoxWindowTest, DocksBesideTheCadOnEitherSideWithTheTabsFacingIt) {
 }
 
 TEST_F(ToolBoxWindowTest, LayerGroupsChangeFromTheProgramAndTheFontWidensTheWindow) {
-  later_.ShowToolBox(app_);
-  LayerPalette& palette = later_.ToolBox()->Palette();
+  subsystemWindows_.ShowToolBox(app_);
+  LayerPalette& palette = subsystemWindows_.ToolBox()->Palette();
   palette.InsertGroup(true);
-  later_.ChangeLayerGroup(app_, "グループ1");
+  subsystemWindows_.ChangeLayerGroup(app_, "グループ1");
   EXPECT_EQ(palette.CurrentGroup(), "グループ1");
-  later_.ChangeLayerGroup(app_, "新規1");
+  subsystemWindows_.ChangeLayerGroup(app_, "新規1");
   EXPECT_EQ(palette.CurrentGroup(), "新規1");
 
   RECT before = WindowRect(ToolBoxHandle());
   app_.settings.TvToolBoxFontSize = 12;
-  later_.ApplyToolBoxFont(app_);
+  subsystemWindows_.ApplyToolBoxFont(app_);
   RECT after = WindowRect(ToolBoxHandle());
   EXPECT_GT(after.right - after.left, before.right - before.left);
   // Still docked: the CAD window moved to make room.
@@ -297,8 +299,8 @@ TEST_F(ToolBoxWindowTest, LayerGroupsChangeFromTheProgramAndTheFontWidensTheWind
 }
 
 TEST_F(ToolBoxWindowTest, TheGridAndTheTabsAnswerTheMouse) {
-  later_.ShowToolBox(app_);
-  LayerPalette& palette = later_.ToolBox()->Palette();
+  subsystemWindows_.ShowToolBox(app_);
+  LayerPalette& palette = subsystemWindows_.ToolBox()->Palette();
   palette.Grid().SetText(3, 3, "壁");
   palette.InsertGroup(true);
   palette.ChangeGroup("グループ1");
@@ -323,7 +325,7 @@ TEST_F(ToolBoxWindowTest, TheGridAndTheTabsAnswerTheMouse) {
 }
 
 TEST_F(ToolBoxWindowTest, TheCommandBoxPostsOnEnterAndEscCancelsInTheCad) {
-  later_.ShowToolBox(app_);
+  subsystemWindows_.ShowToolBox(app_);
   HWND toolBox = ToolBoxHandle();
   HWND combo = FindWindowExW(toolBox, nullptr, L"COMBOBOX", nullptr);
   HWND edit = FindWindowExW(combo, nullptr, L"EDIT", nullptr);
@@ -352,10 +354,10 @@ TEST_F(ToolBoxWindowTest, TheScreenMenuDrawsTheCurrentPageWithHeadingsInBold) {
                          ScreenMenuOf({{"作図", "|0|||0|1", true},
                                        {" 線分", "LINE|0|||0|0", false}})),
             FileError::None);
-  later_.ShowToolBox(app_);
+  subsystemWindows_.ShowToolBox(app_);
   HWND grid = Child(L"Tolvane.flxSmenu");
   int rowHeight = RowHeight();
-  GridModel& menu = later_.ToolBox()->Menu().Grid();
+  GridModel& menu = subsystemWindows_.ToolBox()->Menu().Grid();
   menu.SetRow(0);  // no line highlighted
 
   std::vector<int> ink = InkPerRow(grid, rowHeight, 3);
@@ -365,22 +367,22 @@ TEST_F(ToolBoxWindowTest, TheScreenMenuDrawsTheCurrentPageWithHeadingsInBold) {
   menu.Cell(1, kFirstMenuColumn).bold = false;
   EXPECT_LT(InkPerRow(grid, rowHeight, 1)[0], ink[0]);
 
-  later_.ChangeScreenMenuPage(app_, "メニュー2");
-  EXPECT_EQ(later_.ToolBox()->Menu().CurrentGroup(), "メニュー2");
+  subsystemWindows_.ChangeScreenMenuPage(app_, "メニュー2");
+  EXPECT_EQ(subsystemWindows_.ToolBox()->Menu().CurrentGroup(), "メニュー2");
   EXPECT_EQ(InkPerRow(grid, rowHeight, 2), (std::vector<int>{0, 0}));
   // Back by the first tab of the menu's own strip (the layer palette's comes first).
   HWND menuTabs = FindWindowExW(ToolBoxHandle(), Child(L"Tolvane.bndTab"), L"Tolvane.bndTab",
                                 nullptr);
   SendMessageW(menuTabs, WM_LBUTTONUP, 0, MAKELPARAM(4, rowHeight / 2));
-  EXPECT_EQ(later_.ToolBox()->Menu().CurrentGroup(), "メニュー1");
+  EXPECT_EQ(subsystemWindows_.ToolBox()->Menu().CurrentGroup(), "メニュー1");
   EXPECT_GT(InkPerRow(grid, rowHeight, 2)[1], 0);
 }
 
 TEST_F(ToolBoxWindowTest, TheWidestMenuLineOfAnyPageWidensTheWindowUpToHalfTheWorkArea) {
   ASSERT_EQ(SaveGridFile(windows_.files, app_.SmenuFilePath, ScreenMenuOf({})),
             FileError::None);
-  later_.ShowToolBox(app_);
-  ToolBoxWindow& window = *later_.ToolBox();
+  subsystemWindows_.ShowToolBox(app_);
+  ToolBoxWindow& window = *subsystemWindows_.ToolBox();
   GridModel& menu = window.Menu().Grid();
   auto width = [&] {
     RECT box = WindowRect(ToolBoxHandle());
@@ -405,8 +407,8 @@ TEST_F(ToolBoxWindowTest, TheWidestMenuLineOfAnyPageWidensTheWindowUpToHalfTheWo
 }
 
 TEST_F(ToolBoxWindowTest, ALongLayerNameWidensTheWindowUpToHalfTheWorkAreaBesideTheCad) {
-  later_.ShowToolBox(app_);
-  ToolBoxWindow& window = *later_.ToolBox();
+  subsystemWindows_.ShowToolBox(app_);
+  ToolBoxWindow& window = *subsystemWindows_.ToolBox();
   LayerPalette& palette = window.Palette();
   palette.InsertGroup(true);  // the names go into the group not shown
   HWND grid = Child(L"Tolvane.flxLayer");
@@ -460,8 +462,8 @@ TEST_F(ToolBoxWindowTest, EveryGroupOfManyIsReachedThroughItsTabsAndComesIntoVie
                          ScreenMenuOf({{" 最後へ", "|0||メニュー40|0|0", false}}, kMenuPages)),
             FileError::None);
   windows_.ui.SetMenuOwner(cad_);
-  later_.ShowToolBox(app_);
-  ToolBoxWindow& window = *later_.ToolBox();
+  subsystemWindows_.ShowToolBox(app_);
+  ToolBoxWindow& window = *subsystemWindows_.ToolBox();
   HWND menuGrid = Child(L"Tolvane.flxSmenu");
   int rowHeight = RowHeight();
   struct Palette {
@@ -474,9 +476,9 @@ TEST_F(ToolBoxWindowTest, EveryGroupOfManyIsReachedThroughItsTabsAndComesIntoVie
   };
   Palette palettes[] = {
       {"グループ", kLayerGroups, LayerTabs(), window.Palette(),
-       [&] { later_.ChangeLayerGroup(app_, "グループ20"); }},
+       [&] { subsystemWindows_.ChangeLayerGroup(app_, "グループ20"); }},
       {"メニュー", kMenuPages, MenuTabs(), window.Menu(), [&] {
-         later_.ChangeScreenMenuPage(app_, "メニュー1");
+         subsystemWindows_.ChangeScreenMenuPage(app_, "メニュー1");
          SendMessageW(menuGrid, WM_LBUTTONUP, 0, MAKELPARAM(8, rowHeight / 2));
        }}};
   for (Palette& palette : palettes) {
@@ -533,9 +535,9 @@ TEST_F(ToolBoxWindowTest, EveryGroupOfManyIsReachedThroughItsTabsAndComesIntoVie
 }
 
 TEST_F(ToolBoxWindowTest, TheScreenMenuFollowsTheMouseAndScrollsByItsButtonsAndTheWheel) {
-  later_.ShowToolBox(app_);
-  ScreenMenu& menu = later_.ToolBox()->Menu();
-  GridModel& layers = later_.ToolBox()->Palette().Grid();
+  subsystemWindows_.ShowToolBox(app_);
+  ScreenMenu& menu = subsystemWindows_.ToolBox()->Menu();
+  GridModel& layers = subsystemWindows_.ToolBox()->Palette().Grid();
   HWND grid = Child(L"Tolvane.flxSmenu");
   HWND up = LowestButton(ToolBoxHandle(), L"▲");
   HWND down = LowestButton(ToolBoxHandle(), L"▼");
@@ -587,7 +589,7 @@ TEST_F(ToolBoxWindowTest, AFileDroppedOnALineIsRegisteredWhileThePromptWaitsForT
   std::string source = folder_.Path() + "図面枠.vbs";
   ASSERT_TRUE(windows_.files.WriteBytes(source, "MsgBox 1"));
   app_.settings.TvDetectCommandOption = 1;
-  later_.ShowToolBox(app_);
+  subsystemWindows_.ShowToolBox(app_);
   ASSERT_TRUE(test::PumpUntil([&] { return prompt_->readings > 0; }, 2000));
 
   EntryDialogCancel cancel{prompt_};
@@ -601,7 +603,7 @@ TEST_F(ToolBoxWindowTest, AFileDroppedOnALineIsRegisteredWhileThePromptWaitsForT
   entryDialogCancel = nullptr;
   EXPECT_EQ(cancel.readingsWhenCancelled, readingsBefore);
 
-  GridModel& grid = later_.ToolBox()->Menu().Grid();
+  GridModel& grid = subsystemWindows_.ToolBox()->Menu().Grid();
   MenuCellFields line = SmenuSplitCellData(grid, 3, kFirstMenuColumn);
   EXPECT_EQ(grid.Text(3, kFirstMenuColumn), " 図面枠");
   EXPECT_EQ(line[1], "1");
@@ -611,7 +613,7 @@ TEST_F(ToolBoxWindowTest, AFileDroppedOnALineIsRegisteredWhileThePromptWaitsForT
 
 TEST_F(ToolBoxWindowTest, ThePromptsOptionsTakeTheLayerPalettesPlaceAndAClickAnswersThePrompt) {
   app_.settings.TvDetectCommandOption = 1;
-  later_.ShowToolBox(app_);
+  subsystemWindows_.ShowToolBox(app_);
   HWND options = Child(L"Tolvane.flxOption");
   HWND layers = Child(L"Tolvane.flxLayer");
   int rowHeight = RowHeight();
@@ -636,16 +638,16 @@ TEST_F(ToolBoxWindowTest, ThePromptsOptionsTakeTheLayerPalettesPlaceAndAClickAns
 // and turns the setting off.
 TEST_F(ToolBoxWindowTest, ItsCloseBoxAsksOverTheToolBoxBeforeItCloses) {
   app_.settings.TvShowToolBox = 1;
-  later_.ShowToolBox(app_);
+  subsystemWindows_.ShowToolBox(app_);
   HWND toolBox = ToolBoxHandle();
   constexpr char kQuestion[] = "Tolvaneツールボックスを閉じます。";
   test::MessageBoxWatch watch({{kQuestion, "キャンセル"}, {kQuestion, "OK"}});
 
   SendMessageW(toolBox, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(later_.ToolBoxOpen(app_));
+  EXPECT_TRUE(subsystemWindows_.ToolBoxOpen(app_));
   EXPECT_TRUE(IsWindowEnabled(toolBox));
   SendMessageW(toolBox, WM_CLOSE, 0, 0);
-  EXPECT_FALSE(later_.ToolBoxOpen(app_));
+  EXPECT_FALSE(subsystemWindows_.ToolBoxOpen(app_));
   EXPECT_EQ(app_.settings.TvShowToolBox, 0);
   std::string stored;
   app_.ini.ReadIni(kPropertiesSection, "TvShowToolBox", stored);
@@ -661,8 +663,8 @@ TEST_F(ToolBoxWindowTest, ItsCloseBoxAsksOverTheToolBoxBeforeItCloses) {
 // While a dialog the toolbox opened is open, the toolbox takes no input and the CAD search, the
 // hook and the tray are quiet, as while the tray menu's dialogs are; all as before once it closes.
 TEST_F(ToolBoxWindowTest, EveryDialogOfTheToolBoxKeepsTheHookAndTheTrayQuietWhileOpen) {
-  later_.ShowToolBox(app_);
-  ToolBoxWindow& window = *later_.ToolBox();
+  subsystemWindows_.ShowToolBox(app_);
+  ToolBoxWindow& window = *subsystemWindows_.ToolBox();
   HWND toolBox = ToolBoxHandle();
   UpdateHookInterest(app_);
   const std::uint32_t interest = app_.offers.interest;
@@ -708,8 +710,8 @@ TEST_F(ToolBoxWindowTest, ScreenshotOfTheToolBox) {
   const char* folder = std::getenv("TOLVANE_SCREENSHOT_DIR");
   if (!folder) GTEST_SKIP() << "TOLVANE_SCREENSHOT_DIR is not set";
   app_.settings.TvToolBoxAlign = 1;
-  later_.ShowToolBox(app_);
-  LayerPalette& palette = later_.ToolBox()->Palette();
+  subsystemWindows_.ShowToolBox(app_);
+  LayerPalette& palette = subsystemWindows_.ToolBox()->Palette();
   GridModel& grid = palette.Grid();
   const char* layers[] = {"0", "壁", "建具", "寸法", "文字"};
   for (int row = 1; row <= 5; ++row) grid.SetText(row, 3, layers[row - 1]);
@@ -717,14 +719,14 @@ TEST_F(ToolBoxWindowTest, ScreenshotOfTheToolBox) {
   grid.SetRow(3);
   palette.InsertGroup(true);
   palette.ChangeGroup("グループ1");
-  GridModel& menu = later_.ToolBox()->Menu().Grid();
+  GridModel& menu = subsystemWindows_.ToolBox()->Menu().Grid();
   menu.Cell(1, kFirstMenuColumn) = {"作図", "|0|||0|1", true};
   menu.Cell(2, kFirstMenuColumn) = {" 線分", "LINE|0|||0|0", false};
   menu.Cell(3, kFirstMenuColumn) = {" 円", "CIRCLE|0|||0|0", false};
   menu.Cell(5, kFirstMenuColumn) = {"修正", "|0|||0|1", true};
   menu.Cell(6, kFirstMenuColumn) = {" 移動", "MOVE|0|||0|0", false};
   menu.SetRow(2);
-  later_.ToolBox()->ResizeForm();
+  subsystemWindows_.ToolBox()->ResizeForm();
   HWND toolBox = ToolBoxHandle();
   SetWindowPos(toolBox, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   test::PumpFor(300);
@@ -913,8 +915,8 @@ TEST(LayerSelectWindow, FiveThousandLayersAreListedSelectedAndUnselectedFromTheC
 
 TEST(TrayMenuChecks, TheRenderedFontSizeMenuFollowsTheSetting) {
   WinHost windows;
-  LaterParts later;
-  App app(windows.host, later);
+  SubsystemWindows subsystemWindows;
+  App app(windows.host, subsystemWindows);
   BuildTrayMenus(app);
   app.settings.TvToolBoxFontSize = 9;
   SetTrayMenuChecks(app);

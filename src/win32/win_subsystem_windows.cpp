@@ -1,4 +1,4 @@
-#include "win32/win_later_parts.h"
+#include "win32/win_subsystem_windows.h"
 
 #include "core/app.h"
 #include "win32/batch_window.h"
@@ -12,51 +12,51 @@
 
 namespace tolvane {
 
-WinLaterParts::WinLaterParts() = default;
-WinLaterParts::~WinLaterParts() = default;
+WinSubsystemWindows::WinSubsystemWindows() = default;
+WinSubsystemWindows::~WinSubsystemWindows() = default;
 
-void WinLaterParts::RunKeyMapLearning(App& app) {
+void WinSubsystemWindows::RunKeyMapLearning(App& app) {
   KeyMapWindow window(app);
   window.RunModal(nullptr, ToHwnd(app.CadMainWindow));
 }
 
-void WinLaterParts::OpenSurgeKeyEditor(App& app) {
+void WinSubsystemWindows::OpenSurgeKeyEditor(App& app) {
   SurgeKeyEditorWindow window(app);
   window.Run();
 }
 
-void WinLaterParts::OpenShortCmdEditor(App& app) {
+void WinSubsystemWindows::OpenShortCmdEditor(App& app) {
   ShortCmdEditorWindow window(app);
   window.Run();
 }
 
-bool WinLaterParts::OpenPopupEditor(App& app) {
+bool WinSubsystemWindows::OpenPopupEditor(App& app) {
   PopupEditorWindow window(app);
   return window.Run();
 }
 
-bool WinLaterParts::OpenBatch(App& app) {
+bool WinSubsystemWindows::OpenBatch(App& app) {
   BatchWindow window(app);
   return window.RunModal(nullptr, ToHwnd(app.CadMainWindow));
 }
 
-void WinLaterParts::OpenProperties(App& app, int tab) {
+void WinSubsystemWindows::OpenProperties(App& app, int tab) {
   PropertiesWindow window(app, tab);
   window.Run(nullptr);
 }
 
-void WinLaterParts::ChooseScriptEditor(App& app) {
+void WinSubsystemWindows::ChooseScriptEditor(App& app) {
   EditorSelectWindow window(app);
   window.Run(nullptr, ToHwnd(app.CadMainWindow));
 }
 
-ToolBoxWindow* WinLaterParts::ToolBox() {
+ToolBoxWindow* WinSubsystemWindows::ToolBox() {
   return toolBox_ && toolBox_->IsOpen() ? toolBox_.get() : nullptr;
 }
 
-bool WinLaterParts::ToolBoxOpen(App&) { return ToolBox() != nullptr; }
+bool WinSubsystemWindows::ToolBoxOpen(App&) { return ToolBox() != nullptr; }
 
-void WinLaterParts::ShowToolBox(App& app) {
+void WinSubsystemWindows::ShowToolBox(App& app) {
   if (ToolBox()) return;
   // A closed toolbox whose action is still on the stack (its dialog ended with the window) is
   // kept until that action has returned.
@@ -68,53 +68,53 @@ void WinLaterParts::ShowToolBox(App& app) {
   toolBox_->Open();
 }
 
-void WinLaterParts::UnloadToolBox(App&) {
+void WinSubsystemWindows::UnloadToolBox(App&) {
   if (toolBox_) toolBox_->CloseWithProgram();
 }
 
-void WinLaterParts::ApplyToolBoxFont(App&) {
+void WinSubsystemWindows::ApplyToolBoxFont(App&) {
   if (ToolBoxWindow* window = ToolBox()) window->ApplyFont();
 }
 
-void WinLaterParts::AlignToolBox(App&) {
+void WinSubsystemWindows::AlignToolBox(App&) {
   if (ToolBoxWindow* window = ToolBox()) window->Align();
 }
 
-bool WinLaterParts::ToolBoxMinimized(App&) {
+bool WinSubsystemWindows::ToolBoxMinimized(App&) {
   ToolBoxWindow* window = ToolBox();
   return window && IsIconic(window->Handle());
 }
 
-void WinLaterParts::RestoreToolBox(App&) {
+void WinSubsystemWindows::RestoreToolBox(App&) {
   if (ToolBoxWindow* window = ToolBox()) ShowWindow(window->Handle(), SW_RESTORE);
 }
 
-void WinLaterParts::MinimizeToolBox(App&) {
+void WinSubsystemWindows::MinimizeToolBox(App&) {
   if (ToolBoxWindow* window = ToolBox()) ShowWindow(window->Handle(), SW_MINIMIZE);
 }
 
-Rect WinLaterParts::ToolBoxBounds(App&) {
+Rect WinSubsystemWindows::ToolBoxBounds(App&) {
   ToolBoxWindow* window = ToolBox();
   return window ? window->Bounds() : Rect{};
 }
 
-void WinLaterParts::MoveToolBox(App& app, int left, int top) {
+void WinSubsystemWindows::MoveToolBox(App& app, int left, int top) {
   ToolBoxWindow* window = ToolBox();
   if (!window) return;
   SetWindowPos(window->Handle(), nullptr, left / app.TwipsPerPixelX, top / app.TwipsPerPixelY, 0,
                0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WinLaterParts::ChangeScreenMenuPage(App&, const std::string& page) {
+void WinSubsystemWindows::ChangeScreenMenuPage(App&, const std::string& page) {
   if (ToolBoxWindow* window = ToolBox()) window->ShowScreenMenuPage(page);
 }
 
-void WinLaterParts::ChangeLayerGroup(App&, const std::string& group) {
+void WinSubsystemWindows::ChangeLayerGroup(App&, const std::string& group) {
   if (ToolBoxWindow* window = ToolBox()) window->Palette().ChangeGroup(group);
 }
 
-void WinLaterParts::CloseOpenDialogs(App&) { CloseOpenModalWindows(); }
+void WinSubsystemWindows::CloseOpenDialogs(App&) { CloseOpenModalWindows(); }
 
-void WinLaterParts::UnloadOtherWindows(App& app) { UnloadToolBox(app); }
+void WinSubsystemWindows::UnloadOtherWindows(App& app) { UnloadToolBox(app); }
 
 }  // namespace tolvane

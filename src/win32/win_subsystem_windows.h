@@ -1,20 +1,20 @@
-// The other subsystems' steps as the Windows host has them so far: the key-map learning, the
-// batch window and the toolbox window.
+// The other subsystems' windows and steps in the Windows host: the key-map learning, the table
+// editors, the settings, the batch window, the editor selection and the toolbox window.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "core/later_parts.h"
+#include "core/subsystem_windows.h"
 
 namespace tolvane {
 
 class ToolBoxWindow;
 
-class WinLaterParts : public LaterParts {
+class WinSubsystemWindows : public SubsystemWindows {
  public:
-  WinLaterParts();
-  ~WinLaterParts() override;
+  WinSubsystemWindows();
+  ~WinSubsystemWindows() override;
 
   void RunKeyMapLearning(App& app) override;
   void OpenSurgeKeyEditor(App& app) override;
