@@ -36,10 +36,10 @@ void StartCadOnce(App& app) {
 void Link(App& app) {
   RemoteBody& body = *app.RemoteBody;
   app.CadThreadId = body.MainWindowThreadID();
-  app.host.windowHook.SwitchOn(app.CadThreadId, [&app](HookMessage& message) {
+  app.host.whkAcad.SwitchOn(app.CadThreadId, [&app](HookMessage& message) {
     RunGuarded([&] { OnHookMessage(app, message); });
   });
-  app.host.cadWindowWatch.Watch(app.CadMainWindow, [&app] {
+  app.host.sbcAcad.Watch(app.CadMainWindow, [&app] {
     RunGuarded([&] { DestroyAcad(app); });
   });
   app.CadMdiClient = app.host.desktop.FindChild(app.CadMainWindow, "MDIClient");
@@ -56,7 +56,7 @@ void Search(App& app) {
     if (app.CadMainWindow != 0) {
       Link(app);
     } else {
-      app.host.windowHook.SwitchOff();
+      app.host.whkAcad.SwitchOff();
     }
   } else if (!app.SearchDone && app.settings.TvAutoSyncAcad == 1) {
     StartCadOnce(app);
@@ -72,10 +72,10 @@ void SearchTick(App& app) {
   try {
     Search(app);
   } catch (const HookLibraryError& error) {
-    app.host.windowHook.SwitchOff();
+    app.host.whkAcad.SwitchOff();
     unusableLibrary = error;
   } catch (const std::exception&) {
-    app.host.windowHook.SwitchOff();
+    app.host.whkAcad.SwitchOff();
   }
   app.SearchDone = true;
   // Once a run: the search goes on every tick, and links once the file is put back.
@@ -91,8 +91,8 @@ void AliveTick(App& app) {
 void DetachCad(App& app) {
   app.CadMainWindow = 0;
   app.CadThreadId = 0;
-  app.host.windowHook.SwitchOff();
-  app.host.cadWindowWatch.Watch(0, {});
+  app.host.whkAcad.SwitchOff();
+  app.host.sbcAcad.Watch(0, {});
   app.subsystemWindows.UnloadToolBox(app);
   app.host.tray.Modify(TrayPicture::Idle);
   app.timDestroyAcad->SetEnabled(false);

@@ -68,9 +68,9 @@ void OnWaitOption(App& app) {
 void OnZoomWindow(App& app) {
   app.timZoomWindow->SetEnabled(false);
   RunCommand(app, "'ZOOM W ", false);
-  app.host.desktop.PostMessage(app.zoom.view, kLeftButtonDown, kMarkedLeftButton,
+  app.host.desktop.PostMessage(app.zoom.ZoomView, kLeftButtonDown, kMarkedLeftButton,
                                app.zoom.dragDownLParam);
-  app.zoom.pending = true;
+  app.zoom.ZoomPending = true;
 }
 
 std::unique_ptr<Timer> OneShot(App& app, const char* name, void (*onTick)(App&)) {
@@ -134,7 +134,7 @@ void StartOptionWait(App& app) {
 }
 
 void StartZoomWindow(App& app, WindowHandle view, std::intptr_t dragDownLParam) {
-  app.zoom.view = view;
+  app.zoom.ZoomView = view;
   app.zoom.dragDownLParam = dragDownLParam;
   app.offers.zoomBy = app.offers.answering;
   app.timZoomWindow->SetEnabled(true);

@@ -24,11 +24,12 @@ struct PendingPost {
   std::uint32_t offer = 0;  // the hook offer that asked for it; 0 outside the hook callback
 };
 
-// What a drag hands to the zoom start: the view and the press position (the message's lParam).
+// What a drag hands to the zoom start: the view and the press position (the message's lParam);
+// and whether the zoom window started waits for its second corner, given by the drag's release.
 struct ZoomHandOver {
-  WindowHandle view = 0;
+  WindowHandle ZoomView = 0;
   std::intptr_t dragDownLParam = 0;
-  bool pending = false;
+  bool ZoomPending = false;
 };
 
 void CreatePostingTimers(App& app);

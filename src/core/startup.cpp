@@ -146,7 +146,7 @@ void UnloadMainWindow(App& app) {
   app.CadMainWindow = 0;
   app.CadThreadId = 0;
   if (app.timSearchAcad) app.timSearchAcad->SetEnabled(false);
-  app.host.windowHook.SwitchOff();
+  app.host.whkAcad.SwitchOff();
   DeleteIcon(app);
   app.subsystemWindows.UnloadOtherWindows(app);
   app.host.process.End();

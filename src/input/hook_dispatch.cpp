@@ -55,7 +55,7 @@ void OnHookMessage(App& app, HookMessage& message) {
   // A message swallowed or changed that the CAD has taken as it was after all: what the answer
   // asked for instead would come on top of it. One let pass may go with what it asked for.
   bool replaced = message.message != offered.message || message.wParam != offered.wParam;
-  if (replaced && !app.host.windowHook.OfferAwaited()) Withdraw(app, offer, message, offered);
+  if (replaced && !app.host.whkAcad.OfferAwaited()) Withdraw(app, offer, message, offered);
   // Before the answer goes back: the CAD's next message already meets what this one started.
   UpdateHookInterest(app);
 }
@@ -101,7 +101,7 @@ void UpdateHookInterest(App& app) {
     app.drag.DragFired = false;
   }
   interest = current();
-  app.host.windowHook.SetInterest(interest);
+  app.host.whkAcad.SetInterest(interest);
   told = interest;
 }
 

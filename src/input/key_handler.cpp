@@ -29,7 +29,7 @@ constexpr std::uint32_t kAltBit = 1u << 29;
 // The key as identified, independent of what an input method made of wParam.
 struct Key {
   std::string character;
-  bool evaluate = false;   // Enter or Space: the calculator may take it
+  bool EvaluateKey = false;  // Enter or Space: the calculator may take it
   // Typed by the program: the input method would swallow the key, or it would overtake posts.
   bool imeBypass = false;
   std::int16_t surgeRow = 0;
@@ -120,7 +120,7 @@ bool HandleByPrompt(App& app, HookMessage& message, const Key& key) {
   if (kind == PromptKind::NotHandled) return true;
   if (kind == PromptKind::OptionInput) return false;
   int state = static_cast<int>(kind);
-  if (key.evaluate) {
+  if (key.EvaluateKey) {
     return prompt.typedLength != 0 && CalculatorStep(app, message, state, prompt);
   }
   if (key.character == "." && state == 3 && Right(prompt.typed, 1) == ".") {

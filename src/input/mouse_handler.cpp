@@ -34,7 +34,7 @@ ButtonRoles RolesOf(App& app) {
 
 void ClearDrag(App& app) {
   app.drag.DragButtonDown = false;
-  app.zoom.pending = false;
+  app.zoom.ZoomPending = false;
   app.drag.DragFired = false;
 }
 
@@ -161,7 +161,7 @@ void OnDragButtonUp(App& app, HookMessage& message) {
   if (app.settings.TvUseDragGesture == 0 || CtrlDown(app) || ShiftDown(app)) return;
   Desktop& desktop = app.host.desktop;
   bool swapped = app.settings.TvSwapDragButton != 0;
-  if (app.zoom.pending) {
+  if (app.zoom.ZoomPending) {
     // The release point is the zoom window's second corner.
     desktop.PostMessage(message.window, kLeftDown, kOwnClickMarker + 1, message.lParam);
     desktop.SendMessage(message.window, kLeftUp, kOwnClickMarker, message.lParam);
@@ -175,7 +175,7 @@ void OnDragButtonUp(App& app, HookMessage& message) {
       desktop.SendMessage(message.window, kLeftUp, kOwnClickMarker, message.lParam);
     }
   }
-  app.zoom.pending = false;
+  app.zoom.ZoomPending = false;
   app.drag.DragFired = false;
   message.message = 0;
 }

@@ -55,7 +55,7 @@ long FindClosingParenthesis(std::string_view text, long start) {
   return 0;
 }
 
-void MacroArguments::Split(std::string_view argumentText) {
+void MacroArguments::SplitArguments(std::string_view argumentText) {
   list_.clear();
   long length = Len(argumentText);
   long position = 1;
@@ -67,8 +67,8 @@ void MacroArguments::Split(std::string_view argumentText) {
   }
 }
 
-bool MacroArguments::Check(long index, const std::string& name, bool mustBeQuoted,
-                           const MacroMessage& show) {
+bool MacroArguments::CheckArgument(long index, const std::string& name, bool mustBeQuoted,
+                                  const MacroMessage& show) {
   std::string prefix = "埋め込みスクリプト $" + name + " の第" + std::to_string(index);
   if (Count() < index) {
     show(prefix + " 引数は省略出来ません。", kArgumentMessageTitle);

@@ -33,13 +33,14 @@ long FindClosingParenthesis(std::string_view text, long start);
 // The arguments of one function, split at the commas outside quotes and kept verbatim.
 class MacroArguments {
  public:
-  void Split(std::string_view argumentText);
+  void SplitArguments(std::string_view argumentText);
   long Count() const { return static_cast<long>(list_.size()); }
-  // Argument `index` (from 1) without its double quotes; valid after a successful Check.
+  // Argument `index` (from 1) without its double quotes; valid after a successful CheckArgument.
   const std::string& operator[](long index) const { return list_[index - 1]; }
   // Validates argument `index` of function `name` and removes its quotes; shows the message
   // and answers false when it is missing or, if it must be, not quoted.
-  bool Check(long index, const std::string& name, bool mustBeQuoted, const MacroMessage& show);
+  bool CheckArgument(long index, const std::string& name, bool mustBeQuoted,
+                     const MacroMessage& show);
 
  private:
   std::vector<std::string> list_;

@@ -83,8 +83,8 @@ void ShowToolBoxByCall(App& app) {
 // A $CALL standing alone. False when its target is not built in and it runs as a script.
 bool CallDirectly(App& app, const MacroPiece& call, const MacroMessage& show) {
   MacroArguments arguments;
-  arguments.Split(call.Arguments);
-  if (!arguments.Check(1, "CALL", true, show)) return true;
+  arguments.SplitArguments(call.Arguments);
+  if (!arguments.CheckArgument(1, "CALL", true, show)) return true;
   std::string target = UCase(arguments[1]);
   SubsystemWindows& windows = app.subsystemWindows;
   if (target == "TB_SHOW") {
@@ -92,7 +92,7 @@ bool CallDirectly(App& app, const MacroPiece& call, const MacroMessage& show) {
   } else if (target == "PM_SHOW") {
     if (app.CadMainWindow != 0) PopUpBand(app, kPopMainBand);
   } else if (target == "SM_PAGE" || target == "LA_PAGE") {
-    if (windows.ToolBoxOpen(app) && arguments.Check(2, "CALL", true, show)) {
+    if (windows.ToolBoxOpen(app) && arguments.CheckArgument(2, "CALL", true, show)) {
       if (target == "SM_PAGE") {
         windows.ChangeScreenMenuPage(app, arguments[2]);
       } else {
@@ -107,8 +107,8 @@ bool CallDirectly(App& app, const MacroPiece& call, const MacroMessage& show) {
 
 bool OpenDirectly(App& app, const MacroPiece& open, const MacroMessage& show) {
   MacroArguments arguments;
-  arguments.Split(open.Arguments);
-  if (!arguments.Check(1, "OPEN", true, show)) return false;
+  arguments.SplitArguments(open.Arguments);
+  if (!arguments.CheckArgument(1, "OPEN", true, show)) return false;
   return OpenCommonFile(app, arguments[1]);
 }
 

@@ -77,9 +77,9 @@ class ScriptTranslator {
     // $CALL acts only as the whole command; inside a script it does nothing.
     if (name == "CALL") return true;
 
-    arguments_.Split(argumentText);
+    arguments_.SplitArguments(argumentText);
     bool isLoop = name == "FOR";
-    if (!arguments_.Check(1, name, !isLoop, show_)) return false;
+    if (!arguments_.CheckArgument(1, name, !isLoop, show_)) return false;
     const std::string& argument = arguments_[1];
     if (isLoop) return AddLoop(Val(argument));
     if (name == "SENDKEYS") {
@@ -125,7 +125,7 @@ class ScriptTranslator {
 
   // Posts the answer standing at the place of the prompt that appeared.
   bool AddCase() {
-    if (!arguments_.Check(2, "CASE", true, show_)) return false;
+    if (!arguments_.CheckArgument(2, "CASE", true, show_)) return false;
     const std::string& prompts = arguments_[1];
     const std::string& answers = arguments_[2];
     if (Split(prompts, "|").size() != Split(answers, "|").size()) {

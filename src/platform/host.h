@@ -25,8 +25,9 @@ struct Host {
   Scheduler& scheduler;
   ScriptEngineFactory& scriptEngines;
   RemoteBodyFactory& remoteBodies;
-  WindowHook& windowHook;
-  CadWindowWatch& cadWindowWatch;
+  // The hook on the CAD's input thread, and the watch on the CAD's main window.
+  WindowHook& whkAcad;
+  CadWindowWatch& sbcAcad;
   Tray& tray;
 };
 

@@ -21,8 +21,6 @@ class GroupedPalette {
   // the rules is mended and saved. A file that exists but cannot be read gives the built-in
   // palette too, is told to the user and is not written over until a later load has read it.
   void Load();
-  // Writes the whole grid to the palette's file; a failure is told to the user once per run.
-  void Save();
   // The grid as the palette's file holds it, mended as Load mends it, for a reader that does not
   // own the file: nothing is written, moved or told.
   GridModel ReadOnlyGrid() const;
@@ -31,13 +29,17 @@ class GroupedPalette {
   MenuBar& Bar() { return bar_; }
   const std::string& CurrentGroup() const { return currentGroup_; }
 
+ protected:
+  // The palettes show these steps under their own names (LayerSave, SmenuSave, …).
   // Shows the named group; a name that names no group changes nothing.
   void ChangeGroup(const std::string& name);
+  // Writes the whole grid to the palette's file; a failure is told to the user once per run.
+  void Save();
+  // The group tabs anew from the grid's header row.
   void MakeTabs();
   // "新規1", "新規2" …: the first that names no group.
   std::string NewGroupName() const;
 
- protected:
   // `file` is the member of App that holds the palette's file path, read when it is used.
   GroupedPalette(App& app, std::string App::*file, GridModel initial, int firstGroupColumn);
 

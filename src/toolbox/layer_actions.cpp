@@ -85,7 +85,7 @@ void LayerActions::Dispatch(const std::string& band, const Tool& tool) {
   const int column = grid.Column();
   const bool onSlot = row >= 1 && row <= palette_.LastSlot();
   if (band == kGroupTabBand) {
-    palette_.ChangeGroup(name);
+    palette_.LayerChangeGroup(name);
   } else if (band == kGroupMoveBand) {
     palette_.MoveGroup(column, name);
     view_.ResizeForm();
@@ -132,7 +132,7 @@ void LayerActions::Dispatch(const std::string& band, const Tool& tool) {
 
 void LayerActions::EditEntry(int row, int column) {
   if (!view_.EditEntry(row, column)) return;
-  palette_.Save();
+  palette_.LayerSave();
   view_.ResizeForm();
 }
 
@@ -143,7 +143,7 @@ void LayerActions::CutOrCopy(int row, int column, bool cut) {
   clipboardProperties_ = grid.Data(row, column);
   if (!cut) return;
   ClearSlot(row, column);
-  palette_.Save();
+  palette_.LayerSave();
   view_.ResizeForm();
 }
 
@@ -154,7 +154,7 @@ void LayerActions::Paste(int row, int column) {
   }
   grid.SetText(row, column, clipboardName_);
   grid.SetData(row, column, clipboardProperties_);
-  palette_.Save();
+  palette_.LayerSave();
   view_.ResizeForm();
 }
 
@@ -165,7 +165,7 @@ void LayerActions::InsertRow(int row, int column) {
     return;
   }
   InsertGroupLine(grid, column, row, kBlankLayerEntry);
-  palette_.Save();
+  palette_.LayerSave();
   view_.ResizeForm();
 }
 
@@ -175,7 +175,7 @@ void LayerActions::DeleteRow(int row, int column) {
     return;
   }
   DeleteGroupLine(grid, column, row, kBlankLayerEntry);
-  palette_.Save();
+  palette_.LayerSave();
   view_.ResizeForm();
 }
 

@@ -144,7 +144,7 @@ void LayerImport::PlaceRecords(int slot, int group) {
     }
     slot = 1;
     ++group;
-    palette_.ChangeGroup(grid.Text(0, group));
+    palette_.LayerChangeGroup(grid.Text(0, group));
   }
   bool namesBelow = false;
   for (int row = slot; row <= lastSlot; ++row) namesBelow = namesBelow || !grid.Text(row, group).empty();
@@ -156,7 +156,7 @@ void LayerImport::PlaceRecords(int slot, int group) {
       grid.SetData(row, group, kBlankLayerEntry);
     }
   }
-  palette_.Save();
+  palette_.LayerSave();
   grid.SetRow(startRow);
   window_.ResizeForm();
   // The listing put the CAD's text window beside the toolbox: the CAD goes back into its place.
@@ -165,7 +165,7 @@ void LayerImport::PlaceRecords(int slot, int group) {
 
 bool LayerImport::IsSlot(int row) const { return row >= 1 && row <= palette_.LastSlot(); }
 
-void LayerImport::ImportAll() {
+void LayerImport::LayerImportAll() {
   // The slot is noted before anything waits: while the CAD lists, the mouse may move the current
   // row (over another palette, to the row of group names).
   const int slot = palette_.Grid().Row();
@@ -184,7 +184,7 @@ void LayerImport::ImportAll() {
   if (timerWasRunning) window_.SetPromptTimer(true);
 }
 
-void LayerImport::ImportCurrent() {
+void LayerImport::LayerImportCurrent() {
   GridModel& grid = palette_.Grid();
   const int row = grid.Row();
   const int column = grid.Column();
@@ -207,7 +207,7 @@ void LayerImport::ImportCurrent() {
   }
   grid.SetText(row, column, record->Name);
   grid.SetData(row, column, PropertiesOf(*record));
-  palette_.Save();
+  palette_.LayerSave();
   records_.clear();
 }
 

@@ -32,9 +32,9 @@ class LayerImport {
   const std::vector<CadLayerRecord>& Records() const { return records_; }
 
   // All layers from the current slot on, spilling into the following groups.
-  void ImportAll();
+  void LayerImportAll();
   // The CAD's current layer into the current slot.
-  void ImportCurrent();
+  void LayerImportCurrent();
   // The CAD's text window beside the toolbox, so the listing can be seen.
   void PlaceTextWindow();
 

@@ -25,30 +25,30 @@ void LayerPalette::Layout() {
 void LayerPalette::OnGroupShown(int) { Layout(); }
 
 void LayerPalette::InsertGroup(bool afterCurrent) {
-  std::string name = NewGroupName();
+  std::string name = LayerNewGroupName();
   InsertGroupColumn(grid_, afterCurrent ? grid_.Column() + 1 : grid_.Column(), name,
                     kBlankLayerEntry);
-  Save();
-  MakeTabs();
+  LayerSave();
+  LayerMakeTabs();
   Layout();
-  ChangeGroup(name);
+  LayerChangeGroup(name);
 }
 
 void LayerPalette::DeleteGroup(int column) {
   bool wasLast = column == LastGroupColumn();
   RemoveGroupColumn(grid_, column);
   currentGroup_.clear();
-  MakeTabs();
-  Save();
-  ChangeGroup(grid_.Text(0, wasLast ? LastGroupColumn() : column));
+  LayerMakeTabs();
+  LayerSave();
+  LayerChangeGroup(grid_.Text(0, wasLast ? LastGroupColumn() : column));
   Layout();
 }
 
 void LayerPalette::RenameGroup(int column, const std::string& name) {
   if (currentGroup_ == grid_.Text(0, column)) currentGroup_ = name;
   RenameGroupColumn(grid_, bar_.GetBand(kGroupTabBand), column, name);
-  Save();
-  ChangeGroup(name);
+  LayerSave();
+  LayerChangeGroup(name);
   Layout();
 }
 
@@ -56,9 +56,9 @@ void LayerPalette::MoveGroup(int column, const std::string& before) {
   int target = GroupMoveTarget(grid_, kFirstGroupColumn, column, before);
   if (target < 0) return;
   grid_.MoveColumn(column, target);
-  Save();
-  MakeTabs();
-  ChangeGroup(grid_.Text(0, target));
+  LayerSave();
+  LayerMakeTabs();
+  LayerChangeGroup(grid_.Text(0, target));
 }
 
 }  // namespace tolvane

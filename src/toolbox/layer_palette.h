@@ -26,6 +26,11 @@ class LayerPalette : public GroupedPalette {
   // One group, "グループ1", of sixteen empty slots: the palette when the file is missing or damaged.
   static GridModel InitialGrid();
 
+  void LayerSave() { Save(); }
+  void LayerChangeGroup(const std::string& name) { ChangeGroup(name); }
+  void LayerMakeTabs() { MakeTabs(); }
+  std::string LayerNewGroupName() const { return NewGroupName(); }
+
   int LastGroupColumn() const { return grid_.Columns() - 1; }
   int LastSlot() const { return grid_.Rows() - 1; }
 

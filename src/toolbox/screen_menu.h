@@ -49,6 +49,11 @@ class ScreenMenu : public GroupedPalette {
   // One page, "メニュー1", of 48 empty lines: the menu when the file is missing or damaged.
   static GridModel InitialGrid();
 
+  void SmenuSave() { Save(); }
+  void SmenuChangeGroup(const std::string& name) { ChangeGroup(name); }
+  void SmenuMakeTabs() { MakeTabs(); }
+  std::string SmenuNewGroupName() const { return NewGroupName(); }
+
   ScreenMenuClip clip;
   // The page to come back to after a jump ("" = none), and the idle readings needed first.
   std::string returnGroup;

@@ -75,7 +75,7 @@ void ScreenMenuActions::ClearLine(int row, int column) {
 }
 
 void ScreenMenuActions::SaveAndLayOut() {
-  menu_.Save();
+  menu_.SmenuSave();
   view_.ResizeForm();
 }
 
@@ -96,7 +96,7 @@ void ScreenMenuActions::Dispatch(const std::string& band, const Tool& tool) {
   const int row = menu_.Grid().Row();
   const int column = ShownColumn();
   if (band == kGroupTabBand) {
-    menu_.ChangeGroup(name);
+    menu_.SmenuChangeGroup(name);
   } else if (band == kToolBand) {
     RunToolbarTool(name);
   } else if (column < kFirstMenuColumn) {
@@ -189,7 +189,7 @@ void ScreenMenuActions::RunLine(int row, int column) {
       menu_.returnIdleTicks = RunsScript(line) ? kScriptIdleReadings : 0;
       menu_.idleTickCounter = 0;
     }
-    menu_.ChangeGroup(line[kJump]);
+    menu_.SmenuChangeGroup(line[kJump]);
   }
   bool handedOver = false;
   if (line[kRunsFile] != "0") {
@@ -212,11 +212,11 @@ void ScreenMenuActions::ReturnStep(const std::string& line) {
   menu_.returnGroup.clear();
   menu_.returnIdleTicks = 0;
   menu_.idleTickCounter = 0;
-  menu_.ChangeGroup(group);
+  menu_.SmenuChangeGroup(group);
 }
 
 void ScreenMenuActions::OnToolbarRightClick(const std::string& hoveredTab) {
-  if (!hoveredTab.empty()) menu_.ChangeGroup(hoveredTab);
+  if (!hoveredTab.empty()) menu_.SmenuChangeGroup(hoveredTab);
   PrepareMenu(kGroupMoveBand);
   PopUp(kGroupMenuBand);
 }
@@ -364,7 +364,7 @@ void ScreenMenuActions::EditGroupName(int column) {
   // An armed way back follows its page to the new name.
   if (menu_.returnGroup == old) menu_.returnGroup = name;
   RenameGroupColumn(grid, menu_.Bar().GetBand(kGroupTabBand), column, name);
-  menu_.ChangeGroup(name);
+  menu_.SmenuChangeGroup(name);
   SaveAndLayOut();
 }
 
@@ -387,18 +387,18 @@ void ScreenMenuActions::DeleteGroup(int column) {
   for (int row = 1; row < grid.Rows(); ++row) RemoveRegisteredFile(row, column);
   bool wasLast = column == grid.Columns() - 1;
   RemoveGroupColumn(grid, column);
-  menu_.MakeTabs();
-  menu_.ChangeGroup(grid.Text(0, wasLast ? grid.Columns() - 1 : column));
+  menu_.SmenuMakeTabs();
+  menu_.SmenuChangeGroup(grid.Text(0, wasLast ? grid.Columns() - 1 : column));
   SaveAndLayOut();
 }
 
 void ScreenMenuActions::InsertGroup(int column, bool after) {
   GridModel& grid = menu_.Grid();
-  std::string name = menu_.NewGroupName();
+  std::string name = menu_.SmenuNewGroupName();
   InsertGroupColumn(grid, after ? column + 1 : column, name, kBlankScreenMenuCell);
-  menu_.MakeTabs();
+  menu_.SmenuMakeTabs();
   SaveAndLayOut();
-  menu_.ChangeGroup(name);
+  menu_.SmenuChangeGroup(name);
 }
 
 void ScreenMenuActions::MoveGroup(int column, const std::string& before) {
@@ -406,9 +406,9 @@ void ScreenMenuActions::MoveGroup(int column, const std::string& before) {
   int target = GroupMoveTarget(grid, kFirstMenuColumn, column, before);
   if (target < 0) return;
   grid.MoveColumn(column, target);
-  menu_.Save();
-  menu_.MakeTabs();
-  menu_.ChangeGroup(grid.Text(0, target));
+  menu_.SmenuSave();
+  menu_.SmenuMakeTabs();
+  menu_.SmenuChangeGroup(grid.Text(0, target));
   view_.ResizeForm();
 }
 

@@ -81,7 +81,7 @@ KeyMapWindow::KeyMapWindow(App& app) : learning_(app, *this) {
 int KeyMapWindow::Scaled(int length) const { return ScaleToDpi(length, dpi_); }
 
 void KeyMapWindow::RunModal(HWND owner, HWND cadWindow) {
-  CentreTopmostIn(Handle(), DialogWorkArea(owner, cadWindow));
+  CenterForm(Handle(), DialogWorkArea(owner, cadWindow));
   {
     // Keys go to the learning window alone, not through the dialog keys of a dialog loop.
     ModalToProgram modal(Handle(), owner);

@@ -72,7 +72,7 @@ void ModalDialog::EndDialog(int result) {
 
 int ModalDialog::RunModal(HWND owner, HWND cadWindow) {
   SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-  CentreTopmostIn(Handle(), DialogWorkArea(owner, cadWindow));
+  CenterForm(Handle(), DialogWorkArea(owner, cadWindow));
   RunModalLoop(Handle(), owner, GetNextDlgTabItem(Handle(), nullptr, FALSE), ended_);
   return result_;
 }

@@ -28,7 +28,7 @@ RECT WorkAreaOfWindow(HWND window) {
   return WorkAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
 }
 
-void CentreTopmostIn(HWND window, const RECT& work) {
+void CenterForm(HWND window, const RECT& work) {
   RECT frame = {};
   GetWindowRect(window, &frame);
   SetWindowPos(window, HWND_TOPMOST,

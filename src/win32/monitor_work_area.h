@@ -13,8 +13,8 @@ RECT WorkAreaAtPoint(POINT point);
 RECT WorkAreaOfWindow(HWND window);
 // Where a dialog opens: on its owner's monitor, or on the CAD's when it has no owner.
 RECT DialogWorkArea(HWND owner, HWND cadWindow);
-// Makes the window topmost, centred in the work area, without activating it: the modal loop
-// brings it forward itself once it has noted where the focus was.
-void CentreTopmostIn(HWND window, const RECT& work);
+// The placement of every dialog: centred in the work area and topmost, without activating it (the
+// modal loop brings it forward itself once it has noted where the focus was).
+void CenterForm(HWND window, const RECT& work);
 
 }  // namespace tolvane

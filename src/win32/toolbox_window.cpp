@@ -220,7 +220,7 @@ void ToolBoxWindow::ApplyFont() {
 }
 
 void ToolBoxWindow::ShowScreenMenuPage(const std::string& page) {
-  menu_.ChangeGroup(page);
+  menu_.SmenuChangeGroup(page);
   Refresh();
 }
 
@@ -371,8 +371,8 @@ void ToolBoxWindow::ShowScrollButtons(bool up, bool down) {
   ShowWindow(down_, down ? SW_SHOWNA : SW_HIDE);
 }
 
-void ToolBoxWindow::ImportCurrentLayer() { import_.ImportCurrent(); }
-void ToolBoxWindow::ImportAllLayers() { import_.ImportAll(); }
+void ToolBoxWindow::ImportCurrentLayer() { import_.LayerImportCurrent(); }
+void ToolBoxWindow::ImportAllLayers() { import_.LayerImportAll(); }
 
 int ToolBoxWindow::SelectLayers(std::vector<CadLayerRecord>& records) {
   DialogScope busy(app_);
@@ -543,7 +543,7 @@ void ToolBoxWindow::PopBand(const std::string& band) {
 
 void ToolBoxWindow::OnTabRightClick(const Tool& tab) {
   RunAction([&] {
-    palette_.ChangeGroup(tab.name);
+    palette_.LayerChangeGroup(tab.name);
     actions_.PrepareMenu("PopupGroupMove");
   });
   PopBand("bndPopupTab");

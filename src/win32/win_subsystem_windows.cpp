@@ -110,7 +110,7 @@ void WinSubsystemWindows::ChangeScreenMenuPage(App&, const std::string& page) {
 }
 
 void WinSubsystemWindows::ChangeLayerGroup(App&, const std::string& group) {
-  if (ToolBoxWindow* window = ToolBox()) window->Palette().ChangeGroup(group);
+  if (ToolBoxWindow* window = ToolBox()) window->Palette().LayerChangeGroup(group);
 }
 
 void WinSubsystemWindows::CloseOpenDialogs(App&) { CloseOpenModalWindows(); }

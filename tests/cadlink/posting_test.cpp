@@ -73,7 +73,7 @@ TEST_F(PostingTest, TheZoomStartClicksTheFirstCornerAtTheDragStart) {
   StartZoomWindow(Program(), scenario_.Sim().cad.View(),
                   testing::CadScenario::PackPoint(start));
   scenario_.Run(1);
-  EXPECT_TRUE(Program().zoom.pending);
+  EXPECT_TRUE(Program().zoom.ZoomPending);
   EXPECT_NE(Cad().Prompt().find("もう一方のコーナーを指定"), std::string::npos) << Cad().Prompt();
   const sim::SentMessage& click = scenario_.Sim().desktop.Messages().back();
   EXPECT_EQ(click.message.message, 513u);

@@ -38,29 +38,29 @@ TEST_F(MacroParserTest, SearchesSkipQuotedText) {
 
 TEST_F(MacroParserTest, ArgumentsSplitAtUnquotedCommasAndStayVerbatim) {
   MacroArguments arguments;
-  arguments.Split("\"a,b\", \"c\",");
+  arguments.SplitArguments("\"a,b\", \"c\",");
   ASSERT_EQ(arguments.Count(), 2);
-  EXPECT_TRUE(arguments.Check(1, "CASE", true, Recorder()));
+  EXPECT_TRUE(arguments.CheckArgument(1, "CASE", true, Recorder()));
   EXPECT_EQ(arguments[1], "a,b");
-  EXPECT_FALSE(arguments.Check(2, "CASE", true, Recorder()));
+  EXPECT_FALSE(arguments.CheckArgument(2, "CASE", true, Recorder()));
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].text,
             "埋め込みスクリプト $CASE の第2 引数はダブルクォーテションで囲われていなければいけません。");
   EXPECT_EQ(shown_[0].title, "Tolvane");
 
-  arguments.Split("3");
+  arguments.SplitArguments("3");
   EXPECT_EQ(arguments.Count(), 1);
-  EXPECT_TRUE(arguments.Check(1, "FOR", false, Recorder()));
-  arguments.Split("");
+  EXPECT_TRUE(arguments.CheckArgument(1, "FOR", false, Recorder()));
+  arguments.SplitArguments("");
   EXPECT_EQ(arguments.Count(), 0);
-  EXPECT_FALSE(arguments.Check(1, "WAIT", true, Recorder()));
+  EXPECT_FALSE(arguments.CheckArgument(1, "WAIT", true, Recorder()));
   EXPECT_EQ(shown_.back().text, "埋め込みスクリプト $WAIT の第1 引数は省略出来ません。");
 }
 
 TEST_F(MacroParserTest, UnquotedArgumentsLoseTheirQuotesToo) {
   MacroArguments arguments;
-  arguments.Split("\"5\"");
-  ASSERT_TRUE(arguments.Check(1, "FOR", false, Recorder()));
+  arguments.SplitArguments("\"5\"");
+  ASSERT_TRUE(arguments.CheckArgument(1, "FOR", false, Recorder()));
   EXPECT_EQ(arguments[1], "5");
 }
 

@@ -194,7 +194,7 @@ TEST_F(LayerActionsTest, TheLastGroupCannotBeDeletedAndOthersOnlyAfterTheQuestio
 TEST_F(LayerActionsTest, TheMoveMenuOffersEveryPlaceButTheTwoThatChangeNothing) {
   palette_.InsertGroup(true);
   palette_.InsertGroup(true);
-  palette_.ChangeGroup("新規1");  // column 4 of 3..5
+  palette_.LayerChangeGroup("新規1");  // column 4 of 3..5
   actions_.PrepareMenu("PopupGroupMove");
   const std::vector<tolvane::Tool>& tools = palette_.Bar().GetBand("PopupGroupMove").Tools();
   ASSERT_EQ(tools.size(), 4u);

@@ -64,10 +64,10 @@ TEST_F(LayerImportTest, TheListingIsReadBackIntoRecordsWithoutReferenceLayers) {
 TEST_F(LayerImportTest, TwentyLayersFromSlotTenSpillIntoTheNextGroupAfterOneQuestion) {
   for (int n = 1; n <= 19; ++n) AddLayer("L" + std::string(n < 10 ? "0" : "") + std::to_string(n));
   palette_.InsertGroup(true);
-  palette_.ChangeGroup("グループ1");
+  palette_.LayerChangeGroup("グループ1");
   Grid().SetRow(10);
   scenario_.Sim().ui.ScriptAnswer(mb::kYes);
-  import_.ImportAll();
+  import_.LayerImportAll();
   EXPECT_EQ(select_.offered, 20);
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "グループの最終行に達しました。次グループ以降にも連続して取り込みますか？");
@@ -90,7 +90,7 @@ TEST_F(LayerImportTest, TheLayersGoWhereTheImportStartedWhateverTheMouseDoesMean
     Grid().SetRow(2);
     SetSlot(2, "");
     scenario_.Sim().clock.After(1, [&] { Grid().SetRow(0); });
-    all ? import_.ImportAll() : import_.ImportCurrent();
+    all ? import_.LayerImportAll() : import_.LayerImportCurrent();
     EXPECT_EQ(Grid().Text(0, 3), "グループ1");
     EXPECT_EQ(Grid().Text(2, 3), all ? "0" : "壁");
   }
@@ -99,7 +99,7 @@ TEST_F(LayerImportTest, TheLayersGoWhereTheImportStartedWhateverTheMouseDoesMean
 TEST_F(LayerImportTest, InTheLastGroupTheRestIsReportedAndLeftOut) {
   for (int n = 1; n <= 9; ++n) AddLayer("L0" + std::to_string(n));
   Grid().SetRow(12);
-  import_.ImportAll();
+  import_.LayerImportAll();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "最終グループの最終行に達したので、残り5個の画層は取り込めませんでした。");
   EXPECT_EQ(Grid().Text(16, 3), "L04");
@@ -108,7 +108,7 @@ TEST_F(LayerImportTest, InTheLastGroupTheRestIsReportedAndLeftOut) {
 TEST_F(LayerImportTest, CancellingTheSelectionChangesNothing) {
   AddLayer("壁");
   select_.cancel = true;
-  import_.ImportAll();
+  import_.LayerImportAll();
   for (int row = 1; row <= 16; ++row) EXPECT_EQ(Grid().Text(row, 3), "");
   EXPECT_FALSE(scenario_.Sim().files.Exists(Program().LayerFilePath));
 }
@@ -119,10 +119,10 @@ TEST_F(LayerImportTest, TheCurrentLayerGoesIntoTheSlotAfterTheOverwriteQuestion)
   Grid().SetRow(2);
   SetSlot(2, "古い");
   AnswerNextMessage(2);
-  import_.ImportCurrent();
+  import_.LayerImportCurrent();
   EXPECT_EQ(Grid().Text(2, 3), "古い");
   AnswerNextMessage(1);
-  import_.ImportCurrent();
+  import_.LayerImportCurrent();
   EXPECT_EQ(Grid().Text(2, 3), "壁");
   EXPECT_EQ(Grid().Data(2, 3), "1|Continuous|0.25|P||");
 }
@@ -141,7 +141,7 @@ TEST_F(LayerImportTest, ACurrentLayerNamedWithWildcardsOrBlanksIsTakenAndNoOther
     AddLayer(name, colour);
     Cad().SetCurrentLayer(name);
     SetSlot(1, "");
-    import_.ImportCurrent();
+    import_.LayerImportCurrent();
     EXPECT_EQ(Grid().Text(1, 3), name);
     EXPECT_EQ(Grid().Data(1, 3), std::to_string(colour) + "|Continuous|Default|P||");
     EXPECT_TRUE(Cad().Idle());
@@ -155,7 +155,7 @@ TEST_F(LayerImportTest, TheListingIsReadUnderTheHourglassWhichGoesAgainAfterward
   Cad().SetCurrentLayer("ｶﾍﾞ");
   Grid().SetRow(1);
   int spells = scenario_.Sim().ui.BusySpells();
-  import_.ImportCurrent();
+  import_.LayerImportCurrent();
   EXPECT_EQ(Grid().Text(1, 3), "ｶﾍﾞ");
   EXPECT_EQ(scenario_.Sim().ui.BusySpells(), spells + 1);
   EXPECT_FALSE(scenario_.Sim().ui.BusyPointer());

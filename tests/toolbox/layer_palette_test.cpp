@@ -28,8 +28,8 @@ TEST_F(LayerPaletteTest, NewGroupsAreNumberedFromOneAgain) {
   EXPECT_EQ(Grid().Text(0, 4), "新規1");
   EXPECT_EQ(Grid().Text(0, 5), "新規2");
   palette_.RenameGroup(4, "壁");
-  EXPECT_EQ(palette_.NewGroupName(), "新規1");
-  palette_.ChangeGroup("新規2");
+  EXPECT_EQ(palette_.LayerNewGroupName(), "新規1");
+  palette_.LayerChangeGroup("新規2");
   palette_.InsertGroup(false);  // before the current group
   EXPECT_EQ(Grid().Text(0, 5), "新規1");
   EXPECT_EQ(Grid().Text(0, 6), "新規2");
@@ -39,10 +39,10 @@ TEST_F(LayerPaletteTest, NewGroupsAreNumberedFromOneAgain) {
 
 TEST_F(LayerPaletteTest, AnUnknownGroupNameChangesNothing) {
   palette_.InsertGroup(true);
-  palette_.ChangeGroup("ない");
+  palette_.LayerChangeGroup("ない");
   EXPECT_EQ(palette_.CurrentGroup(), "新規1");
   EXPECT_EQ(Group(), 4);
-  palette_.ChangeGroup("グループ1");
+  palette_.LayerChangeGroup("グループ1");
   EXPECT_EQ(Group(), 3);
   EXPECT_FALSE(palette_.Bar().GetBand("bndTab").Checked("新規1"));
 }
@@ -50,7 +50,7 @@ TEST_F(LayerPaletteTest, AnUnknownGroupNameChangesNothing) {
 TEST_F(LayerPaletteTest, DeletingAGroupShowsItsRightNeighbourOrTheNewLast) {
   palette_.InsertGroup(true);
   palette_.InsertGroup(true);
-  palette_.ChangeGroup("新規1");
+  palette_.LayerChangeGroup("新規1");
   palette_.DeleteGroup(4);
   EXPECT_EQ(palette_.CurrentGroup(), "新規2");
   palette_.DeleteGroup(4);
@@ -73,7 +73,7 @@ TEST_F(LayerPaletteTest, MovingAGroupPutsItBeforeTheChosenOneOrAtTheEnd) {
 TEST_F(LayerPaletteTest, EveryChangeIsSavedAndLoadsBack) {
   palette_.InsertGroup(true);
   SetSlot(2, "壁", "1|Dashed|0.30|N||");
-  palette_.Save();
+  palette_.LayerSave();
   LayerPalette again(Program());
   again.Load();
   EXPECT_EQ(again.Grid().Columns(), 5);
@@ -108,7 +108,7 @@ class LayerPaletteRepairTest : public LayerPaletteTest {
     }
     intact_ = Grid();
     Grid().Cell(0, 4) = {"A-WALL", "1|Continuous|0.00|P||", false};
-    palette_.Save();
+    palette_.LayerSave();
     original_ = Sim().files.ReadBytes(Program().LayerFilePath).value_or("");
   }
 
@@ -129,14 +129,14 @@ TEST_F(LayerPaletteRepairTest, AGroupNameWrittenOverKeepsEveryLayerOfEveryGroup)
     }
   }
   EXPECT_EQ(again.CurrentGroup(), "グループ1");
-  again.ChangeGroup("壁");
+  again.LayerChangeGroup("壁");
   EXPECT_EQ(again.Grid().Column(), 4);
   EXPECT_TRUE(again.Bar().GetBand("bndTab").FindTool("壁"));
   // The user's file is never lost: the original lies aside, the mended palette is saved.
   EXPECT_EQ(Sim().files.ReadBytes(Program().LayerFilePath + ".damaged"), original_);
   LayerPalette third(Program());
   third.Load();
-  third.ChangeGroup("壁");
+  third.LayerChangeGroup("壁");
   EXPECT_EQ(third.Grid(), again.Grid());
   EXPECT_FALSE(Sim().files.Exists(Program().LayerFilePath + ".damaged2"));
 }

@@ -58,8 +58,8 @@ class ScreenMenuActionsTest : public ::testing::Test {
       Grid().SetColumnKey(column, name);
       for (int row = 1; row < Grid().Rows(); ++row) Grid().SetData(row, column, kBlankScreenMenuCell);
     }
-    menu_.MakeTabs();
-    menu_.ChangeGroup("メニュー1");
+    menu_.SmenuMakeTabs();
+    menu_.SmenuChangeGroup("メニュー1");
   }
   void SetLine(int row, const std::string& text, const MenuCellFields& fields, int column = 1) {
     Grid().Cell(row, column) = {text, SmenuCatCellData(fields), false};
@@ -232,7 +232,7 @@ TEST_F(ScreenMenuActionsTest, DeletingAPageClearsTheJumpsToItAndRemovesItsFiles)
   SetLine(1, " 寸法へ", {"DIM ", "0", "", "寸法", "1", "0"}, 1);
   SetLine(2, " 文字へ", {"", "0", "", "文字", "1", "0"}, 1);
   SetLine(1, " 実行", {"", "1", kScript, "", "0", "0"}, 2);
-  menu_.ChangeGroup("寸法");
+  menu_.SmenuChangeGroup("寸法");
   AnswerNextMessage(1);
   Tool("bndPopupTab", "GroupDelete");
   EXPECT_EQ(Shown().back().text,
@@ -256,7 +256,7 @@ TEST_F(ScreenMenuActionsTest, DeletingAPageClearsTheJumpsToItAndRemovesItsFiles)
 TEST_F(ScreenMenuActionsTest, RenamingAPageFollowsItsJumpsAndRefusesTakenNames) {
   AddPages({"寸法"});
   SetLine(1, " 寸法へ", {"", "0", "", "寸法", "0", "0"});
-  menu_.ChangeGroup("寸法");
+  menu_.SmenuChangeGroup("寸法");
   view_.answer = " 寸|法 ";
   Tool("bndPopupTab", "GroupEdit");
   EXPECT_EQ(Grid().Columns(), 3);

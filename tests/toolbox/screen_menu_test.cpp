@@ -76,7 +76,7 @@ TEST_F(ScreenMenuTest, APageWhoseNameWasOverwrittenIsMendedAndEveryLineKept) {
       EXPECT_EQ(shown.Cell(row, column), grid.Cell(row, column)) << row << ", " << column;
     }
   }
-  menu_.ChangeGroup("寸法");
+  menu_.SmenuChangeGroup("寸法");
   EXPECT_EQ(menu_.CurrentGroup(), "寸法");
   EXPECT_EQ(scenario_.Sim().files.ReadBytes(app.SmenuFilePath + ".damaged"), original);
   std::optional<GridModel> saved =
@@ -88,21 +88,21 @@ TEST_F(ScreenMenuTest, APageWhoseNameWasOverwrittenIsMendedAndEveryLineKept) {
 
 TEST_F(ScreenMenuTest, PagesChangeOnlyByNameAndNewPagesAreNumbered) {
   menu_.Load();
-  EXPECT_EQ(menu_.NewGroupName(), "新規1");
+  EXPECT_EQ(menu_.SmenuNewGroupName(), "新規1");
   GridModel& grid = menu_.Grid();
   grid.SetColumns(3);
   grid.SetText(0, 2, "新規1");
   grid.SetColumnKey(2, "新規1");
-  menu_.MakeTabs();
-  EXPECT_EQ(menu_.NewGroupName(), "新規2");
-  menu_.ChangeGroup("ない");
+  menu_.SmenuMakeTabs();
+  EXPECT_EQ(menu_.SmenuNewGroupName(), "新規2");
+  menu_.SmenuChangeGroup("ない");
   EXPECT_EQ(menu_.CurrentGroup(), "メニュー1");
-  menu_.ChangeGroup("新規1");
+  menu_.SmenuChangeGroup("新規1");
   EXPECT_EQ(menu_.CurrentGroup(), "新規1");
   EXPECT_EQ(grid.LeftColumn(), 2);
   EXPECT_TRUE(menu_.Bar().GetBand("bndTab").Checked("新規1"));
   EXPECT_FALSE(menu_.Bar().GetBand("bndTab").Checked("メニュー1"));
-  menu_.Save();
+  menu_.SmenuSave();
   ScreenMenu again(scenario_.Program());
   again.Load();
   EXPECT_EQ(again.Grid().Columns(), 3);

@@ -134,7 +134,7 @@ class DpiTest : public ::testing::Test {
     for (int row = 1; row <= 5; ++row) layers.SetText(row, kFirstGroupColumn, names[row - 1]);
     layers.Cell(2, kFirstGroupColumn).bold = true;
     toolBox.Palette().InsertGroup(true);
-    toolBox.Palette().ChangeGroup("グループ1");
+    toolBox.Palette().LayerChangeGroup("グループ1");
     GridModel& menu = toolBox.Menu().Grid();
     menu.Cell(1, kFirstMenuColumn) = {"作図", "|0|||0|1", true};
     menu.Cell(2, kFirstMenuColumn) = {" 線分", "LINE|0|||0|0", false};

@@ -303,7 +303,7 @@ TEST_F(ToolBoxWindowTest, TheGridAndTheTabsAnswerTheMouse) {
   LayerPalette& palette = subsystemWindows_.ToolBox()->Palette();
   palette.Grid().SetText(3, 3, "壁");
   palette.InsertGroup(true);
-  palette.ChangeGroup("グループ1");
+  palette.LayerChangeGroup("グループ1");
   HWND toolBox = ToolBoxHandle();
   HWND grid = FindWindowExW(toolBox, nullptr, L"Tolvane.flxLayer", nullptr);
   HWND tabs = FindWindowExW(toolBox, nullptr, L"Tolvane.bndTab", nullptr);
@@ -718,7 +718,7 @@ TEST_F(ToolBoxWindowTest, ScreenshotOfTheToolBox) {
   grid.Cell(2, 3).bold = true;
   grid.SetRow(3);
   palette.InsertGroup(true);
-  palette.ChangeGroup("グループ1");
+  palette.LayerChangeGroup("グループ1");
   GridModel& menu = subsystemWindows_.ToolBox()->Menu().Grid();
   menu.Cell(1, kFirstMenuColumn) = {"作図", "|0|||0|1", true};
   menu.Cell(2, kFirstMenuColumn) = {" 線分", "LINE|0|||0|0", false};
