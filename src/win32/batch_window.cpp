@@ -48,18 +48,19 @@ BatchWindow::BatchWindow(App& app)
                       font_);
   PlaceChild(file_, 0, scaled(1), scaled(comboWidth), scaled(kListHeight));
   int x = comboWidth;
-  auto tool = [&](const char* label, DWORD style, int id) {
+  // The toolbar: each call adds the next tool after the "File" combo.
+  auto actMain = [&](const char* label, DWORD style, int id) {
     HWND button = CreateChild(window, L"BUTTON", label, style | WS_TABSTOP, id, font_);
     PlaceChild(button, scaled(x), 0, scaled(kToolWidth), scaled(kToolRowHeight));
     x += kToolWidth;
     return button;
   };
-  tool("編集", BS_PUSHBUTTON, kEditId);
-  tool("開く", BS_PUSHBUTTON, kExplorerId);
-  debug_ = tool("ﾃｽﾄ", BS_CHECKBOX | BS_PUSHLIKE, kDebugId);
-  info_ = CreateChild(window, L"STATIC", "", SS_CENTER | SS_NOPREFIX, 0, font_);
+  actMain("編集", BS_PUSHBUTTON, kEditId);
+  actMain("開く", BS_PUSHBUTTON, kExplorerId);
+  debug_ = actMain("ﾃｽﾄ", BS_CHECKBOX | BS_PUSHLIKE, kDebugId);
+  lblInfo_ = CreateChild(window, L"STATIC", "", SS_CENTER | SS_NOPREFIX, 0, font_);
   // Centred in the place below the tools.
-  PlaceChild(info_, 0, scaled((kToolRowHeight + kClientHeight - kInfoHeight) / 2),
+  PlaceChild(lblInfo_, 0, scaled((kToolRowHeight + kClientHeight - kInfoHeight) / 2),
              scaled(kClientWidth), scaled(kInfoHeight));
   runner_.Open();
 }
@@ -97,7 +98,7 @@ std::string BatchWindow::BatchName() const {
   return WideToUtf8(name.c_str());
 }
 
-void BatchWindow::SetInfo(const std::string& text) { SetText(info_, text); }
+void BatchWindow::SetInfo(const std::string& text) { SetText(lblInfo_, text); }
 
 void BatchWindow::AcceptDrops(bool accept) {
   acceptsDrops_ = accept;
@@ -142,6 +143,16 @@ void BatchWindow::OnCommand(int id) {
   }
 }
 
+void BatchWindow::esyDrop(HDROP drop) {
+  std::vector<std::string> paths = DroppedPaths(drop);
+  // Released before the run, which may wait for the CAD a long while.
+  DragFinish(drop);
+  // A drop that arrives while a run waits for its CAD starts no second run.
+  if (acceptsDrops_ && IsWindowEnabled(Handle()) && !paths.empty()) {
+    runner_.Run(BatchName(), paths);
+  }
+}
+
 LRESULT BatchWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -150,17 +161,9 @@ LRESULT BatchWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       OnCommand(IDCANCEL);
       return 0;
-    case WM_DROPFILES: {
-      auto drop = reinterpret_cast<HDROP>(wParam);
-      std::vector<std::string> paths = DroppedPaths(drop);
-      // Released before the run, which may wait for the CAD a long while.
-      DragFinish(drop);
-      // A drop that arrives while a run waits for its CAD starts no second run.
-      if (acceptsDrops_ && IsWindowEnabled(Handle()) && !paths.empty()) {
-        runner_.Run(BatchName(), paths);
-      }
+    case WM_DROPFILES:
+      esyDrop(reinterpret_cast<HDROP>(wParam));
       return 0;
-    }
     case WM_ERASEBKGND: {
       RECT client = {};
       GetClientRect(Handle(), &client);

@@ -31,6 +31,8 @@ class BatchWindow : public BatchView, private MessageWindow {
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnCommand(int id);
+  // The files dropped on the window, which becomes their drop target once there is a batch file.
+  void esyDrop(HDROP drop);
   // The "File" combo's text: the batch chosen.
   std::string BatchName() const;
 
@@ -39,7 +41,7 @@ class BatchWindow : public BatchView, private MessageWindow {
   HBRUSH dropBrush_ = nullptr;
   HWND file_ = nullptr;
   HWND debug_ = nullptr;
-  HWND info_ = nullptr;
+  HWND lblInfo_ = nullptr;
   bool acceptsDrops_ = false;
   bool closed_ = false;
 };

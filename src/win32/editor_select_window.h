@@ -22,7 +22,7 @@ class EditorSelectWindow : public ModalDialog, public FileChooser {
   void OnCommand(int id, int notification) override;
 
   EditorSelect select_;
-  HWND fileName_ = nullptr;
+  HWND txtFileName_ = nullptr;
 };
 
 }  // namespace tolvane

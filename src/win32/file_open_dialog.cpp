@@ -21,16 +21,16 @@ std::optional<std::string> ChooseOpenFile(HWND owner, const FileRequest& request
   std::wstring title = Utf8ToWide(request.title);
   std::wstring path = Utf8ToWide(request.initialName);
   path.resize(kLongestPath, L'\0');
-  OPENFILENAMEW dialog = {};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = owner;
-  dialog.lpstrFilter = filter.c_str();
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = path.data();
-  dialog.nMaxFile = kLongestPath;
-  dialog.lpstrTitle = title.c_str();
-  dialog.Flags = OFN_HIDEREADONLY | (request.mustExist ? OFN_FILEMUSTEXIST : 0);
-  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+  OPENFILENAMEW dlgMain = {};
+  dlgMain.lStructSize = sizeof dlgMain;
+  dlgMain.hwndOwner = owner;
+  dlgMain.lpstrFilter = filter.c_str();
+  dlgMain.nFilterIndex = 1;
+  dlgMain.lpstrFile = path.data();
+  dlgMain.nMaxFile = kLongestPath;
+  dlgMain.lpstrTitle = title.c_str();
+  dlgMain.Flags = OFN_HIDEREADONLY | (request.mustExist ? OFN_FILEMUSTEXIST : 0);
+  if (!GetOpenFileNameW(&dlgMain)) return std::nullopt;
   return WideToUtf8(path.c_str());
 }
 

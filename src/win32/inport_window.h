@@ -24,9 +24,9 @@ class InportWindow : public ModalDialog {
   void OnCommand(int id, int notification) override;
 
   App& app_;
-  HWND surgeKey_ = nullptr;
-  HWND shortCmd_ = nullptr;
-  HWND popupMenu_ = nullptr;
+  HWND chkSurgeKey_ = nullptr;
+  HWND chkShortCmd_ = nullptr;
+  HWND chkPopupMenu_ = nullptr;
   ImportChoice choice_;
 };
 

@@ -9,11 +9,14 @@
 namespace tolvane {
 namespace {
 
-constexpr int kKeyId = 101;
-constexpr int kCommandId = 102;
-constexpr int kDescriptionId = 103;
-constexpr int kControlCharId = 104;
-constexpr int kScriptId = 105;
+// The controls, by the names the window's layout gives them.
+constexpr int txtKey = 101;
+constexpr int txtCmd = 102;
+constexpr int txtCmt = 103;
+constexpr int cmdCtrlChar = 104;
+constexpr int cmdScript = 105;
+constexpr int cmdOK = IDOK;
+constexpr int cmdCancel = IDCANCEL;
 
 constexpr int kClientWidth = 520;
 constexpr int kClientHeight = 150;
@@ -43,25 +46,24 @@ KeyEditWindow::KeyEditWindow(App& app, KeyEditMode mode, const KeyEditValues& va
     y += kLine;
     return control;
   };
-  key_ = box(layout.keyLabel, values.key, layout.keyEnabled, kKeyId);
-  command_ = box(kCommandLabel, values.command, true, kCommandId);
-  description_ =
-      box(kDescriptionLabel, values.description, layout.descriptionEnabled, kDescriptionId);
-  controlChar_ = AddControl(L"BUTTON", "制御文字", BS_PUSHBUTTON | WS_TABSTOP, kBoxLeft, kButtonTop,
-                            96, kButtonHeight, kControlCharId);
-  script_ = AddControl(L"BUTTON", "スクリーンメニュー", BS_PUSHBUTTON | WS_TABSTOP, kBoxLeft + 102,
-                       kButtonTop, 136, kButtonHeight, kScriptId);
+  txtKey_ = box(layout.keyLabel, values.key, layout.keyEnabled, txtKey);
+  txtCmd_ = box(kCommandLabel, values.command, true, txtCmd);
+  txtCmt_ = box(kDescriptionLabel, values.description, layout.descriptionEnabled, txtCmt);
+  cmdCtrlChar_ = AddControl(L"BUTTON", "制御文字", BS_PUSHBUTTON | WS_TABSTOP, kBoxLeft,
+                            kButtonTop, 96, kButtonHeight, cmdCtrlChar);
+  cmdScript_ = AddControl(L"BUTTON", "スクリーンメニュー", BS_PUSHBUTTON | WS_TABSTOP,
+                          kBoxLeft + 102, kButtonTop, 136, kButtonHeight, cmdScript);
   AddControl(L"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, kClientWidth - 190, kButtonTop, 84,
-             kButtonHeight, IDOK);
+             kButtonHeight, cmdOK);
   AddControl(L"BUTTON", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, kClientWidth - 100, kButtonTop,
-             88, kButtonHeight, IDCANCEL);
+             88, kButtonHeight, cmdCancel);
   EnableAssist(false);
   SetWindowSubclass(Handle(), FrameProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 KeyEditWindow::~KeyEditWindow() {
   RemoveWindowSubclass(Handle(), FrameProcedure, 0);
-  for (HWND box : {key_, command_, description_}) RemoveWindowSubclass(box, BoxProcedure, 0);
+  for (HWND box : {txtKey_, txtCmd_, txtCmt_}) RemoveWindowSubclass(box, BoxProcedure, 0);
   DeleteObject(grey_);
 }
 
@@ -73,13 +75,13 @@ bool KeyEditWindow::Run(HWND owner) {
 HWND KeyEditWindow::BoxOf(KeyEditBox box) const {
   switch (box) {
     case KeyEditBox::Key:
-      return key_;
+      return txtKey_;
     case KeyEditBox::Command:
-      return command_;
+      return txtCmd_;
     case KeyEditBox::Description:
       break;
   }
-  return description_;
+  return txtCmt_;
 }
 
 void KeyEditWindow::FocusBox(KeyEditBox box) {
@@ -89,46 +91,46 @@ void KeyEditWindow::FocusBox(KeyEditBox box) {
 }
 
 void KeyEditWindow::EnableAssist(bool enabled) {
-  EnableWindow(controlChar_, enabled);
-  EnableWindow(script_, enabled);
+  EnableWindow(cmdCtrlChar_, enabled);
+  EnableWindow(cmdScript_, enabled);
 }
 
 void KeyEditWindow::CollectFields() {
   KeyEditValues& fields = edit_.Fields();
-  fields.key = WindowText(key_);
-  fields.command = WindowText(command_);
-  fields.description = WindowText(description_);
+  fields.key = WindowText(txtKey_);
+  fields.command = WindowText(txtCmd_);
+  fields.description = WindowText(txtCmt_);
 }
 
 void KeyEditWindow::ShowCommand() {
-  SetText(command_, edit_.Fields().command);
-  int end = GetWindowTextLengthW(command_);
-  SendMessageW(command_, EM_SETSEL, end, end);
+  SetText(txtCmd_, edit_.Fields().command);
+  int end = GetWindowTextLengthW(txtCmd_);
+  SendMessageW(txtCmd_, EM_SETSEL, end, end);
 }
 
 void KeyEditWindow::OnCommand(int id, int notification) {
   switch (id) {
-    case kKeyId:
-    case kCommandId:
-    case kDescriptionId:
+    case txtKey:
+    case txtCmd:
+    case txtCmt:
       if (notification == EN_SETFOCUS) {
         HWND box = GetDlgItem(Handle(), id);
         int end = GetWindowTextLengthW(box);
         SendMessageW(box, EM_SETSEL, end, end);
-        EnableAssist(id == kCommandId);
+        EnableAssist(id == txtCmd);
       }
       return;
-    case kControlCharId:
-    case kScriptId:
+    case cmdCtrlChar:
+    case cmdScript:
       CollectFields();
-      if (id == kControlCharId) {
+      if (id == cmdCtrlChar) {
         edit_.ControlCharButton();
       } else {
         edit_.ScriptButton();
       }
       ShowCommand();
       return;
-    case IDOK:
+    case cmdOK:
       CollectFields();
       if (edit_.Ok()) EndDialog(IDOK);
       return;
@@ -143,7 +145,7 @@ LRESULT CALLBACK KeyEditWindow::FrameProcedure(HWND window, UINT message, WPARAM
   auto* dialog = reinterpret_cast<KeyEditWindow*>(self);
   if (message == WM_CTLCOLORSTATIC) {
     HWND control = reinterpret_cast<HWND>(lParam);
-    if ((control == dialog->key_ || control == dialog->description_) && !IsWindowEnabled(control)) {
+    if ((control == dialog->txtKey_ || control == dialog->txtCmt_) && !IsWindowEnabled(control)) {
       SetBkColor(reinterpret_cast<HDC>(wParam), kGrey);
       return reinterpret_cast<LRESULT>(dialog->grey_);
     }
@@ -169,7 +171,7 @@ LRESULT CALLBACK KeyEditWindow::BoxProcedure(HWND box, UINT message, WPARAM wPar
       return 0;
     case WM_CHAR:
       if (wParam == L'\r') return 0;
-      if (wParam == L' ' && box == dialog->key_ && dialog->edit_.Layout().keyRefusesBlanks) {
+      if (wParam == L' ' && box == dialog->txtKey_ && dialog->edit_.Layout().keyRefusesBlanks) {
         return 0;
       }
       break;

@@ -34,11 +34,11 @@ class KeyEditWindow : public ModalDialog, public KeyEditView {
                                        UINT_PTR id, DWORD_PTR self);
 
   KeyEdit edit_;
-  HWND key_ = nullptr;
-  HWND command_ = nullptr;
-  HWND description_ = nullptr;
-  HWND controlChar_ = nullptr;
-  HWND script_ = nullptr;
+  HWND txtKey_ = nullptr;
+  HWND txtCmd_ = nullptr;
+  HWND txtCmt_ = nullptr;
+  HWND cmdCtrlChar_ = nullptr;
+  HWND cmdScript_ = nullptr;
   // The shade of the boxes a mode does not use.
   HBRUSH grey_ = nullptr;
 };

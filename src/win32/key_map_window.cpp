@@ -134,11 +134,8 @@ void KeyMapWindow::Paint() {
   EndPaint(Handle(), &paint);
 }
 
-LRESULT KeyMapWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT KeyMapWindow::sbcMain(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT:
-      Paint();
-      return 0;
     case WM_KEYDOWN:
       if (learning_.OnKey(static_cast<int>(wParam), static_cast<std::int32_t>(lParam))) return 0;
       return MessageWindow::HandleMessage(message, wParam, lParam);
@@ -148,8 +145,20 @@ LRESULT KeyMapWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       if (wParam == VK_F4) return MessageWindow::HandleMessage(message, wParam, lParam);
       learning_.OnKey(static_cast<int>(wParam), static_cast<std::int32_t>(lParam));
       return 0;
-    case WM_SYSKEYUP:
+    default:  // WM_SYSKEYUP
       return 0;
+  }
+}
+
+LRESULT KeyMapWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      return sbcMain(message, wParam, lParam);
     case WM_COMMAND:
       if (LOWORD(wParam) == kBackId) learning_.Back();
       if (LOWORD(wParam) == kQuitId) learning_.Quit();

@@ -25,6 +25,8 @@ class KeyMapWindow : public KeyMapLearningView, private MessageWindow {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The key presses the window receives, each a step of the learning.
+  LRESULT sbcMain(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
   // A length of the picture, laid out for 96 DPI, at the window's DPI.
   int Scaled(int length) const;

@@ -18,8 +18,9 @@ constexpr int kInitialWidth = 240;
 constexpr int kInitialHeight = 200;
 // The text box's sunken edges and the space inside them, above and below its line.
 constexpr int kTextBoxFrame = 8;
-constexpr int kTextBoxId = 1;
-constexpr int kListBoxId = 2;
+// The controls, by the names the window's layout gives them.
+constexpr int txtCommand = 1;
+constexpr int lstCommand = 2;
 constexpr wchar_t kCaption[] = L"短縮コマンド";
 
 RECT ClientRectOf(HWND window, HWND child) {
@@ -66,11 +67,11 @@ void MainWindow::CreateControls() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   txtCommand_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                                Handle(), reinterpret_cast<HMENU>(kTextBoxId), instance, nullptr);
+                                Handle(), reinterpret_cast<HMENU>(txtCommand), instance, nullptr);
   // No LBS_NOINTEGRALHEIGHT: the list shows whole rows only, and the layout relies on it.
   lstCommand_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, 0,
-                                0, 0, 0, Handle(), reinterpret_cast<HMENU>(kListBoxId), instance,
+                                0, 0, 0, Handle(), reinterpret_cast<HMENU>(lstCommand), instance,
                                 nullptr);
   PlaceControls();
   Subclass(txtCommand_);
@@ -256,9 +257,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam) onSystemShutdown_();
       return 0;
     case WM_COMMAND:
-      if (LOWORD(wParam) == kTextBoxId && HIWORD(wParam) == EN_CHANGE && events_.onTextChanged) {
+      if (LOWORD(wParam) == txtCommand && HIWORD(wParam) == EN_CHANGE && events_.onTextChanged) {
         events_.onTextChanged();
-      } else if (LOWORD(wParam) == kListBoxId && HIWORD(wParam) == LBN_DBLCLK &&
+      } else if (LOWORD(wParam) == lstCommand && HIWORD(wParam) == LBN_DBLCLK &&
                  events_.onDoubleClick) {
         events_.onDoubleClick();
       }

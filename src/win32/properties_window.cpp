@@ -29,11 +29,15 @@ constexpr int kPreviewSize = 98;
 constexpr int kCheckWidth = 600;
 constexpr int kRow = 28;
 
+// The controls, by the names the window's layout gives them (the settings' boxes: kBoxId + their
+// index in kPropertyControls).
 constexpr int kBoxId = 100;
-constexpr int kControlCharId = 200;
-constexpr int kReference = 300;
-constexpr int kInportIni = 301;
-constexpr int kKeyMap = 302;
+constexpr int cmdCtrlChar = 200;  // + index 0 to 6
+constexpr int cmdReference = 300;
+constexpr int cmdInportIni = 301;
+constexpr int cmdKeyMap = 302;
+constexpr int cmdOK = IDOK;
+constexpr int cmdCancel = IDCANCEL;
 constexpr UINT_PTR kTabSubclass = 1;
 constexpr UINT_PTR kCaretSubclass = 2;
 
@@ -71,18 +75,18 @@ PropertiesWindow::PropertiesWindow(App& app, int tab)
       properties_(app, *this, tab) {
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
-  tabs_ = AddControl(WC_TABCONTROLW, "", WS_CLIPSIBLINGS | kTabStop, 8, 8, kWidth - 16,
-                     kTabsBottom - 8);
+  tabMain_ = AddControl(WC_TABCONTROLW, "", WS_CLIPSIBLINGS | kTabStop, 8, 8, kWidth - 16,
+                        kTabsBottom - 8);
   for (int index = 0; index < kPropertiesTabs; ++index) {
     std::wstring caption = Utf8ToWide(kTabCaptions[index]);
     TCITEMW item = {};
     item.mask = TCIF_TEXT;
     item.pszText = caption.data();
-    SendMessageW(tabs_, TCM_INSERTITEMW, index, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(tabMain_, TCM_INSERTITEMW, index, reinterpret_cast<LPARAM>(&item));
   }
   // The pages' own background, whatever colour the tab control gives its inside.
   RECT page = {8, 8, kWidth - 8, kTabsBottom};
-  SendMessageW(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+  SendMessageW(tabMain_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
   HWND backdrop = AddControl(L"STATIC", "", WS_CLIPSIBLINGS, page.left, page.top,
                              page.right - page.left, page.bottom - page.top);
   BuildMouseTab();
@@ -90,11 +94,11 @@ PropertiesWindow::PropertiesWindow(App& app, int tab)
   BuildBothTab();
   BuildFilesTab();
   AddControl(L"BUTTON", "OK", BS_DEFPUSHBUTTON | kTabStop, kWidth - 184, kTabsBottom + 10, 80, 26,
-             IDOK);
+             cmdOK);
   AddControl(L"BUTTON", "キャンセル", BS_PUSHBUTTON | kTabStop, kWidth - 96, kTabsBottom + 10, 88,
-             26, IDCANCEL);
+             26, cmdCancel);
   // Behind the pages' controls, which they frame.
-  for (HWND behind : {backdrop, tabs_}) {
+  for (HWND behind : {backdrop, tabMain_}) {
     SetWindowPos(behind, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   SetWindowSubclass(Handle(), TabNotifications, kTabSubclass, reinterpret_cast<DWORD_PTR>(this));
@@ -102,7 +106,7 @@ PropertiesWindow::PropertiesWindow(App& app, int tab)
   ShowValues();
   ShowDependents();
   ShowChordCaptions();
-  SendMessageW(tabs_, TCM_SETCURSEL, properties_.Tab(), 0);
+  SendMessageW(tabMain_, TCM_SETCURSEL, properties_.Tab(), 0);
   ShowPage(properties_.Tab());
 }
 
@@ -122,7 +126,7 @@ void PropertiesWindow::BuildMouseTab() {
                  "ミリ秒");
   AddLabelledBox("ジェスチャー不感帯", "txtMouseGestureSensitive", 80 + 3 * kRow, kNumberWidth,
                  "ピクセル(半径)");
-  mousePreview_ = AddPreview(74);
+  picMouseGestureSensitive_ = AddPreview(74);
 
   AddBox("chkUseDragGesture", "ドラッグジェスチャーを使用する", kLeft, 214, kCheckWidth, 20);
   BeginFrame("fraDragGesture", "", 236, 190);
@@ -133,13 +137,15 @@ void PropertiesWindow::BuildMouseTab() {
   AddLabelledBox("右上の動作", "txtActDragRightUp", 252 + 2 * kRow, kCommandWidth);
   AddControlCharButton(4, 252 + 2 * kRow);
   Add(L"STATIC", "右下の動作(変更不可)", SS_LEFT, kLabelLeft, 255 + 3 * kRow, kLabelWidth, 18);
-  Add(L"EDIT", kFixedDragCommand, WS_BORDER | ES_READONLY, kBoxLeft, 252 + 3 * kRow, kCommandWidth,
-      22);
+  // Shown, never stored.
+  [[maybe_unused]] HWND txtActDragRightDown =
+      Add(L"EDIT", kFixedDragCommand, WS_BORDER | ES_READONLY, kBoxLeft, 252 + 3 * kRow,
+          kCommandWidth, 22);
   AddLabelledBox("ジェスチャー不感帯", "txtDragGestureSensitive", 252 + 4 * kRow, kNumberWidth,
                  "ピクセル(半径)");
   AddBox("chkSwapDragButton", "ドラッグジェスチャーを右ボタンで行う", kLabelLeft, 254 + 5 * kRow,
          400, 20);
-  dragPreview_ = AddPreview(246);
+  picDragGestureSensitive_ = AddPreview(246);
   frame_ = nullptr;
 
   AddBox("chkUsePopupMenu", "", kLeft, 430, kCheckWidth, 20);
@@ -166,7 +172,7 @@ void PropertiesWindow::BuildKeyboardTab() {
                  "ミリ秒");
   BeginFrame("fraKeyMap", "キーマッピング", 284, 66);
   Add(L"BUTTON", "キーマッピングの実行...", BS_PUSHBUTTON | kTabStop, kLabelLeft, 308, 200, 26,
-      kKeyMap);
+      cmdKeyMap);
   frame_ = nullptr;
 }
 
@@ -180,13 +186,13 @@ void PropertiesWindow::BuildFilesTab() {
   page_ = 3;
   BeginFrame("fraPath", "AutoCAD実行ファイル(ACLT.EXEまたはACAD.EXE)のパス", 40, 92);
   AddBox("txtAcadExePath", "", kLabelLeft, 64, 500);
-  Add(L"BUTTON", "参照...", BS_PUSHBUTTON | kTabStop, 540, 63, 88, 24, kReference);
+  Add(L"BUTTON", "参照...", BS_PUSHBUTTON | kTabStop, 540, 63, 88, 24, cmdReference);
   Add(L"STATIC", "※空白の場合は、毎回自動的に検索します。", SS_LEFT, kLabelLeft, 98, 590, 18);
   BeginFrame("fraInport", "その他", 144, 100);
   AddBox("chkAutoSyncAcad", "AutoCADを自動的に起動し、AutoCAD終了と同時にTolvaneも終了する",
          kLabelLeft, 168, 590, 20);
   Add(L"BUTTON", "旧設定ファイル(Tolvane.ini)のインポート...", BS_PUSHBUTTON | kTabStop, kLabelLeft,
-      202, 300, 26, kInportIni);
+      202, 300, 26, cmdInportIni);
   frame_ = nullptr;
 }
 
@@ -223,7 +229,7 @@ void PropertiesWindow::AddLabelledBox(const char* label, const char* control, in
 
 void PropertiesWindow::AddControlCharButton(int index, int y) {
   Add(L"BUTTON", "制御文字", BS_PUSHBUTTON | kTabStop, kButtonLeft, y - 1, 76, 24,
-      kControlCharId + index);
+      cmdCtrlChar + index);
 }
 
 void PropertiesWindow::BeginFrame(const char* frame, const std::string& caption, int y,
@@ -254,8 +260,8 @@ LRESULT CALLBACK PropertiesWindow::TabNotifications(HWND window, UINT message, W
   auto* dialog = reinterpret_cast<PropertiesWindow*>(self);
   if (message == WM_NOTIFY) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header->hwndFrom == dialog->tabs_ && header->code == TCN_SELCHANGE) {
-      dialog->ShowPage(static_cast<int>(SendMessageW(dialog->tabs_, TCM_GETCURSEL, 0, 0)));
+    if (header->hwndFrom == dialog->tabMain_ && header->code == TCN_SELCHANGE) {
+      dialog->ShowPage(static_cast<int>(SendMessageW(dialog->tabMain_, TCM_GETCURSEL, 0, 0)));
     }
   }
   return DefSubclassProc(window, message, wParam, lParam);
@@ -321,8 +327,8 @@ void PropertiesWindow::ShowDeadZone(std::string_view control) {
 }
 
 DeadZonePreview* PropertiesWindow::PreviewOf(std::string_view control) const {
-  if (control == "txtMouseGestureSensitive") return mousePreview_.get();
-  if (control == "txtDragGestureSensitive") return dragPreview_.get();
+  if (control == "txtMouseGestureSensitive") return picMouseGestureSensitive_.get();
+  if (control == "txtDragGestureSensitive") return picDragGestureSensitive_.get();
   return nullptr;
 }
 
@@ -338,27 +344,27 @@ void PropertiesWindow::OnCommand(int id, int notification) {
     }
     return;
   }
-  if (id >= kControlCharId && id < kControlCharId + kControlCharButtons) {
+  if (id >= cmdCtrlChar && id < cmdCtrlChar + kControlCharButtons) {
     CollectValues();
-    if (std::optional<std::string> target = properties_.PickControlChar(id - kControlCharId)) {
+    if (std::optional<std::string> target = properties_.PickControlChar(id - cmdCtrlChar)) {
       ShowValue(*target);
       SetFocus(Box(*target));
     }
     return;
   }
   switch (id) {
-    case kReference:
+    case cmdReference:
       CollectValues();
       properties_.BrowseExecutable();
       ShowValue("txtAcadExePath");
       return;
-    case kInportIni:
+    case cmdInportIni:
       properties_.ImportOldSettings();
       return;
-    case kKeyMap:
+    case cmdKeyMap:
       properties_.LearnKeyMap();
       return;
-    case IDOK:
+    case cmdOK:
       CollectValues();
       if (properties_.Ok()) EndDialog(IDOK);
       return;

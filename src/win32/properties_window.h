@@ -30,7 +30,7 @@ class PropertiesWindow : public ModalDialog, public PropertiesView {
 
   // The control that edits a key (kPropertyControls' names), and the tab control.
   HWND Box(std::string_view control) const;
-  HWND Tabs() const { return tabs_; }
+  HWND Tabs() const { return tabMain_; }
 
   std::optional<std::string> ChooseFile(const FileRequest& request) override;
   std::optional<ImportChoice> ChooseTables() override;
@@ -70,14 +70,14 @@ class PropertiesWindow : public ModalDialog, public PropertiesView {
 
   App& app_;
   Properties properties_;
-  HWND tabs_ = nullptr;
+  HWND tabMain_ = nullptr;
   std::array<HWND, kPropertyControlCount> boxes_{};
   std::array<std::vector<HWND>, kPropertiesTabs> pages_;
   std::map<std::string, std::vector<HWND>, std::less<>> frames_;
   int page_ = 0;
   std::vector<HWND>* frame_ = nullptr;
-  std::unique_ptr<DeadZonePreview> mousePreview_;
-  std::unique_ptr<DeadZonePreview> dragPreview_;
+  std::unique_ptr<DeadZonePreview> picMouseGestureSensitive_;
+  std::unique_ptr<DeadZonePreview> picDragGestureSensitive_;
 };
 
 }  // namespace tolvane

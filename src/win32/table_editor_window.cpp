@@ -13,7 +13,8 @@
 namespace tolvane {
 namespace {
 
-constexpr int kGridId = 100;
+// The controls, by the names the window's layout gives them.
+constexpr int flxMain = 100;
 constexpr int kFirstToolId = 200;
 constexpr int kToolTop = 6;
 constexpr int kToolWidth = 84;
@@ -41,15 +42,16 @@ TableEditorWindow::TableEditorWindow(App& app, const wchar_t* className, int wid
   const std::vector<EditorTool>& tools = editor_->Tools();
   for (size_t index = 0; index < tools.size(); ++index) {
     int left = 6 + static_cast<int>(index) * (kToolWidth + 4);
-    tools_.push_back(AddControl(L"BUTTON", tools[index].caption, BS_PUSHBUTTON, left, kToolTop,
-                                kToolWidth, kToolHeight, kFirstToolId + static_cast<int>(index)));
+    actMain_.push_back(AddControl(L"BUTTON", tools[index].caption, BS_PUSHBUTTON, left,
+                                  kToolTop, kToolWidth, kToolHeight,
+                                  kFirstToolId + static_cast<int>(index)));
   }
-  grid_ = AddControl(WC_LISTVIEWW, "",
-                     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 0,
-                     kGridTop, kMinimumWidth, kMinimumHeight - kGridTop, kGridId);
+  flxMain_ = AddControl(WC_LISTVIEWW, "",
+                        LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+                        0, kGridTop, kMinimumWidth, kMinimumHeight - kGridTop, flxMain);
   DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
   if (editor_->HasCheckColumn()) extended |= LVS_EX_CHECKBOXES;
-  SendMessageW(grid_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+  SendMessageW(flxMain_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
   AddColumns();
   FillGrid();
   SetWindowSubclass(Handle(), FrameProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -80,14 +82,14 @@ void TableEditorWindow::AddColumns() {
     column.fmt = columns[index].centred ? LVCFMT_CENTER : LVCFMT_LEFT;
     column.cx = 100;
     column.pszText = caption.data();
-    SendMessageW(grid_, LVM_INSERTCOLUMNW, index, reinterpret_cast<LPARAM>(&column));
+    SendMessageW(flxMain_, LVM_INSERTCOLUMNW, index, reinterpret_cast<LPARAM>(&column));
   }
 }
 
 void TableEditorWindow::FillGrid() {
   filling_ = true;
-  SendMessageW(grid_, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(grid_, LVM_DELETEALLITEMS, 0, 0);
+  SendMessageW(flxMain_, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(flxMain_, LVM_DELETEALLITEMS, 0, 0);
   int columns = static_cast<int>(editor_->Columns().size());
   // The check box stands for the first column's value.
   int firstText = editor_->HasCheckColumn() ? 1 : 0;
@@ -97,30 +99,30 @@ void TableEditorWindow::FillGrid() {
     item.iItem = row;
     std::wstring first = firstText == 0 ? Utf8ToWide(editor_->Text(row, 0)) : std::wstring();
     item.pszText = first.data();
-    SendMessageW(grid_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(flxMain_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     for (int column = 1; column < columns; ++column) {
       std::wstring text = Utf8ToWide(editor_->Text(row, column));
       LVITEMW cell = {};
       cell.iSubItem = column;
       cell.pszText = text.data();
-      SendMessageW(grid_, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&cell));
+      SendMessageW(flxMain_, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&cell));
     }
     if (editor_->HasCheckColumn()) {
       LVITEMW check = {};
       check.stateMask = LVIS_STATEIMAGEMASK;
       check.state = INDEXTOSTATEIMAGEMASK(editor_->Checked(row) ? 2 : 1);
-      SendMessageW(grid_, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&check));
+      SendMessageW(flxMain_, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&check));
     }
   }
   FitColumns();
   if (editor_->Row() >= 0) {
     LVITEMW current = {};
     current.stateMask = current.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(grid_, LVM_SETITEMSTATE, editor_->Row(), reinterpret_cast<LPARAM>(&current));
-    SendMessageW(grid_, LVM_ENSUREVISIBLE, editor_->Row(), FALSE);
+    SendMessageW(flxMain_, LVM_SETITEMSTATE, editor_->Row(), reinterpret_cast<LPARAM>(&current));
+    SendMessageW(flxMain_, LVM_ENSUREVISIBLE, editor_->Row(), FALSE);
   }
-  SendMessageW(grid_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(grid_, nullptr, TRUE);
+  SendMessageW(flxMain_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(flxMain_, nullptr, TRUE);
   filling_ = false;
 }
 
@@ -128,12 +130,12 @@ void TableEditorWindow::FillGrid() {
 void TableEditorWindow::FitColumns() {
   const std::vector<EditorColumn>& columns = editor_->Columns();
   for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-    SendMessageW(grid_, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE);
-    int cells = static_cast<int>(SendMessageW(grid_, LVM_GETCOLUMNWIDTH, column, 0));
+    SendMessageW(flxMain_, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE);
+    int cells = static_cast<int>(SendMessageW(flxMain_, LVM_GETCOLUMNWIDTH, column, 0));
     std::wstring caption = Utf8ToWide(columns[column].caption);
     int header = static_cast<int>(
-        SendMessageW(grid_, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(caption.c_str())));
-    SendMessageW(grid_, LVM_SETCOLUMNWIDTH, column,
+        SendMessageW(flxMain_, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(caption.c_str())));
+    SendMessageW(flxMain_, LVM_SETCOLUMNWIDTH, column,
                  std::max(cells, header + Scaled(kHeaderPadding)));
   }
 }
@@ -142,7 +144,7 @@ void TableEditorWindow::LayOut() {
   RECT client = {};
   GetClientRect(Handle(), &client);
   int gridTop = Scaled(kGridTop);
-  PlaceChild(grid_, 0, gridTop, client.right,
+  PlaceChild(flxMain_, 0, gridTop, client.right,
              std::max(0, static_cast<int>(client.bottom) - gridTop));
 }
 
@@ -154,12 +156,12 @@ void TableEditorWindow::OnDpiChanged() {
 void TableEditorWindow::RunTool(std::string_view tool) {
   editor_->OnTool(tool);
   FillGrid();
-  SetFocus(grid_);
+  SetFocus(flxMain_);
 }
 
 void TableEditorWindow::OnCommand(int id, int notification) {
   int tool = id - kFirstToolId;
-  if (tool >= 0 && tool < static_cast<int>(tools_.size())) {
+  if (tool >= 0 && tool < static_cast<int>(actMain_.size())) {
     RunTool(editor_->Tools()[tool].name);
     return;
   }
@@ -176,7 +178,7 @@ void TableEditorWindow::OnCommand(int id, int notification) {
 }
 
 LRESULT TableEditorWindow::OnNotify(NMHDR& header) {
-  if (header.hwndFrom != grid_ || filling_) return 0;
+  if (header.hwndFrom != flxMain_ || filling_) return 0;
   switch (header.code) {
     case LVN_ITEMCHANGED: {
       auto& change = reinterpret_cast<NMLISTVIEW&>(header);
@@ -195,7 +197,7 @@ LRESULT TableEditorWindow::OnNotify(NMHDR& header) {
       auto& click = reinterpret_cast<NMITEMACTIVATE&>(header);
       if (click.iItem < 0) return 0;
       editor_->Select(click.iItem, click.iSubItem);
-      InvalidateRect(grid_, nullptr, FALSE);
+      InvalidateRect(flxMain_, nullptr, FALSE);
       if (header.code == NM_DBLCLK) RunTool("Edit");
       return 0;
     }
@@ -203,7 +205,7 @@ LRESULT TableEditorWindow::OnNotify(NMHDR& header) {
       auto& key = reinterpret_cast<NMLVKEYDOWN&>(header);
       if (!editor_->EditsCells() || (key.wVKey != VK_LEFT && key.wVKey != VK_RIGHT)) return 0;
       editor_->Select(editor_->Row(), editor_->Column() + (key.wVKey == VK_LEFT ? -1 : 1));
-      InvalidateRect(grid_, nullptr, FALSE);
+      InvalidateRect(flxMain_, nullptr, FALSE);
       return 0;
     }
     case NM_CUSTOMDRAW:
@@ -228,7 +230,7 @@ LRESULT TableEditorWindow::OnCustomDraw(NMLVCUSTOMDRAW& draw) {
           row == editor_->Row() && (!editor_->EditsCells() || column == editor_->Column());
       bool locked = row < editor_->Rows() && editor_->Locked(row, column);
       if (current) {
-        bool focused = GetFocus() == grid_;
+        bool focused = GetFocus() == flxMain_;
         draw.clrTextBk = GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
         draw.clrText = GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
       } else {

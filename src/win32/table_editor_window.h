@@ -27,7 +27,7 @@ class TableEditorWindow : public ModalDialog, public TableEditorView {
   // Modal until closed: true when the table was stored on closing and must be read again.
   bool Run();
   TableEditor& Editor() { return *editor_; }
-  HWND Grid() const { return grid_; }
+  HWND Grid() const { return flxMain_; }
 
   bool EditEntry(KeyEditMode mode, KeyEditValues& values) override;
   void Hide() override;
@@ -56,8 +56,9 @@ class TableEditorWindow : public ModalDialog, public TableEditorView {
 
   App& app_;
   std::unique_ptr<TableEditor> editor_;
-  std::vector<HWND> tools_;
-  HWND grid_ = nullptr;
+  // The tools' buttons in a row, and the grid below them.
+  std::vector<HWND> actMain_;
+  HWND flxMain_ = nullptr;
   // Set while the list is rebuilt: its notifications then are the program's, not the user's.
   bool filling_ = false;
   bool stored_ = false;

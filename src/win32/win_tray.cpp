@@ -22,8 +22,8 @@ HICON LoadTrayIcon(int id) {
 }  // namespace
 
 WinTray::WinTray()
-    : notLinked_(LoadTrayIcon(IDI_TRAY_NOT_LINKED)),
-      linked_(LoadTrayIcon(IDI_TRAY_LINKED)),
+    : imgTv_(LoadTrayIcon(IDI_TRAY_NOT_LINKED)),
+      imgLT_(LoadTrayIcon(IDI_TRAY_LINKED)),
       taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
   // Top-level though never shown: a message-only window would miss the broadcast.
   Create(L"Tolvane.Tray", L"", WS_POPUP, WS_EX_TOOLWINDOW, 0, 0, nullptr);
@@ -31,8 +31,8 @@ WinTray::WinTray()
 
 WinTray::~WinTray() {
   Remove();
-  DestroyIcon(notLinked_);
-  DestroyIcon(linked_);
+  DestroyIcon(imgTv_);
+  DestroyIcon(imgLT_);
 }
 
 NOTIFYICONDATAW WinTray::Record() const {
@@ -42,7 +42,7 @@ NOTIFYICONDATAW WinTray::Record() const {
   record.uID = kIconId;
   record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   record.uCallbackMessage = kCallbackMessage;
-  record.hIcon = picture_ == TrayPicture::Linked ? linked_ : notLinked_;
+  record.hIcon = picture_ == TrayPicture::Linked ? imgLT_ : imgTv_;
   // Cut to the field, which keeps its closing NUL.
   std::size_t length = std::min(tip_.size(), std::size(record.szTip) - 1);
   std::copy_n(tip_.begin(), length, record.szTip);
@@ -78,12 +78,16 @@ void WinTray::Remove() {
   Shell_NotifyIconW(NIM_DELETE, &record);
 }
 
+void WinTray::sbcTray(std::uint32_t mouseMessage) {
+  // A copy: the handler may remove the icon (Quit) while it runs. The window's procedure runs
+  // this through the guard.
+  std::function<void(std::uint32_t)> onMessage = onMessage_;
+  if (onMessage) onMessage(mouseMessage);
+}
+
 LRESULT WinTray::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kCallbackMessage) {
-    // A copy: the handler may remove the icon (Quit) while it runs. The window's procedure runs
-    // this through the guard.
-    std::function<void(std::uint32_t)> onMessage = onMessage_;
-    if (onMessage) onMessage(LOWORD(lParam));
+    sbcTray(LOWORD(lParam));
     return 0;
   }
   if (message == taskbarCreated_ && taskbarCreated_ != 0 && wanted_) {

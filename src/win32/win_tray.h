@@ -33,11 +33,14 @@ class WinTray : public Tray, private MessageWindow {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The icon's callback message, caught on this window, with the mouse message it carries.
+  void sbcTray(std::uint32_t mouseMessage);
   NOTIFYICONDATAW Record() const;
   void AddToShell();
 
-  HICON notLinked_;
-  HICON linked_;
+  // The pictures of the icon: while no CAD is linked, and while one is.
+  HICON imgTv_;
+  HICON imgLT_;
   UINT taskbarCreated_;
   bool wanted_ = false;
   TrayPicture picture_ = TrayPicture::Idle;
