@@ -33,38 +33,38 @@ LayerEditWindow::LayerEditWindow(GridModel& grid, int row, int column)
     AddControl(L"STATIC", text, SS_LEFT, 10, y + 3, kLabelWidth, 20);
   };
   label("名前");
-  name_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | kTabStop, kBoxLeft, y, kBoxWidth,
-                     22);
+  txtLName_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | kTabStop, kBoxLeft, y,
+                         kBoxWidth, 22);
   y += kLine;
   label("色");
-  colour_ = AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | kTabStop, kBoxLeft, y,
-                       kBoxWidth, kListHeight);
+  cmbLColor_ = AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | kTabStop, kBoxLeft,
+                          y, kBoxWidth, kListHeight);
   y += kLine;
   label("線種");
-  linetype_ = AddControl(L"COMBOBOX", "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | kTabStop,
+  cmbLType_ = AddControl(L"COMBOBOX", "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | kTabStop,
                          kBoxLeft, y, kBoxWidth, kListHeight);
   y += kLine;
   label("線の太さ(mm)");
-  lineweight_ = AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | kTabStop, kBoxLeft, y,
-                           kBoxWidth, kListHeight);
+  cmbLWeight_ = AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | kTabStop, kBoxLeft,
+                           y, kBoxWidth, kListHeight);
   y += kLine;
   label("印刷");
-  plot_ = AddControl(L"BUTTON", "する", BS_AUTORADIOBUTTON | WS_GROUP | kTabStop, kBoxLeft, y, 70,
-                     22);
-  HWND noPlot = AddControl(L"BUTTON", "しない", BS_AUTORADIOBUTTON, kBoxLeft + 80, y, 80, 22);
+  optLPrint_[0] = AddControl(L"BUTTON", "する", BS_AUTORADIOBUTTON | WS_GROUP | kTabStop, kBoxLeft,
+                             y, 70, 22);
+  optLPrint_[1] = AddControl(L"BUTTON", "しない", BS_AUTORADIOBUTTON, kBoxLeft + 80, y, 80, 22);
   y += kLine + 4;
   AddControl(L"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_GROUP | kTabStop, 104, y, 80, 26, IDOK);
   AddControl(L"BUTTON", "キャンセル", BS_PUSHBUTTON | kTabStop, 194, y, 86, 26, IDCANCEL);
 
   LayerEditFields fields = OpenLayerEdit(grid_, row_, column_);
-  SetText(name_, fields.name);
-  FillList(colour_, LayerColourEntries());
-  SendMessageW(colour_, CB_SETCURSEL, fields.colourEntry, 0);
-  FillList(linetype_, kLayerLinetypes);
-  SetText(linetype_, fields.linetype);
-  FillList(lineweight_, kLayerLineweights);
-  SendMessageW(lineweight_, CB_SETCURSEL, fields.lineweightEntry, 0);
-  SendMessageW(fields.plot ? plot_ : noPlot, BM_SETCHECK, BST_CHECKED, 0);
+  SetText(txtLName_, fields.name);
+  FillList(cmbLColor_, LayerColourEntries());
+  SendMessageW(cmbLColor_, CB_SETCURSEL, fields.colourEntry, 0);
+  FillList(cmbLType_, kLayerLinetypes);
+  SetText(cmbLType_, fields.linetype);
+  FillList(cmbLWeight_, kLayerLineweights);
+  SendMessageW(cmbLWeight_, CB_SETCURSEL, fields.lineweightEntry, 0);
+  SendMessageW(optLPrint_[fields.plot ? 0 : 1], BM_SETCHECK, BST_CHECKED, 0);
 }
 
 void LayerEditWindow::OnCommand(int id, int notification) {
@@ -72,9 +72,9 @@ void LayerEditWindow::OnCommand(int id, int notification) {
     ModalDialog::OnCommand(id, notification);
     return;
   }
-  ApplyLayerEdit(grid_, row_, column_, WindowText(name_), WindowText(colour_),
-                 WindowText(linetype_), WindowText(lineweight_),
-                 SendMessageW(plot_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+  ApplyLayerEdit(grid_, row_, column_, WindowText(txtLName_), WindowText(cmbLColor_),
+                 WindowText(cmbLType_), WindowText(cmbLWeight_),
+                 SendMessageW(optLPrint_[0], BM_GETCHECK, 0, 0) == BST_CHECKED);
   EndDialog(IDOK);
 }
 

@@ -18,11 +18,12 @@ class LayerEditWindow : public ModalDialog {
   GridModel& grid_;
   int row_;
   int column_;
-  HWND name_ = nullptr;
-  HWND colour_ = nullptr;
-  HWND linetype_ = nullptr;
-  HWND lineweight_ = nullptr;
-  HWND plot_ = nullptr;
+  // The controls, by the names the window's layout gives them.
+  HWND txtLName_ = nullptr;
+  HWND cmbLColor_ = nullptr;
+  HWND cmbLType_ = nullptr;
+  HWND cmbLWeight_ = nullptr;
+  HWND optLPrint_[2] = {};  // 0 "する" (plot), 1 "しない"
 };
 
 }  // namespace tolvane

@@ -33,8 +33,8 @@ class LayerSelectWindow : public ModalDialog {
   std::vector<CadLayerRecord>& records_;
   Ui& ui_;
   std::string title_;
-  HWND list_ = nullptr;
-  HWND selectedLabel_ = nullptr;
+  HWND lstMain_ = nullptr;
+  HWND lblSelCount_ = nullptr;
   int selected_ = 0;
 };
 

@@ -8,11 +8,23 @@
 namespace tolvane {
 namespace {
 
-constexpr int kName = 101;
-constexpr int kSendCommand = 102;
-constexpr int kRunFile = 103;
-constexpr int kBrowse = 104;
-constexpr int kEditor = 105;
+// The controls, by the names the window's layout gives them.
+constexpr int txtCommandName = 101;
+constexpr int optCommand = 102;  // + index 0 or 1
+constexpr int cmdRef = 104;
+constexpr int cmdEditor = 105;
+constexpr int cmdOK = IDOK;
+constexpr int cmdCancel = IDCANCEL;
+// The frames and the read-only help texts, which nothing refers to once made, by their places.
+struct Span {
+  int top;
+  int height;
+};
+constexpr Span fraCommandName = {8, 60};
+constexpr Span fraCommand = {76, 394};
+constexpr Span fraJump = {478, 84};
+constexpr Span cmtCommand = {152, 110};
+constexpr Span cmtFile = {328, 100};
 
 constexpr int kFrameLeft = 10;
 constexpr int kFrameWidth = 520;
@@ -38,72 +50,74 @@ void Check(HWND button, bool checked) {
 ScreenMenuEntryWindow::ScreenMenuEntryWindow(App& app, GridModel& grid, int row, int column)
     : ModalDialog(L"Tolvane.frmSmenuEdit", "スクリーンメニュー編集", 540, 606),
       entry_(app, grid, row, column, *this) {
-  auto frame = [&](const char* caption, int y, int height) {
-    AddControl(L"BUTTON", caption, BS_GROUPBOX, kFrameLeft, y, kFrameWidth, height);
+  auto frame = [&](const char* caption, Span place) {
+    AddControl(L"BUTTON", caption, BS_GROUPBOX, kFrameLeft, place.top, kFrameWidth, place.height);
   };
-  frame("コマンド名", 8, 60);
-  name_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | kTabStop, kOptionLeft, 30, 300,
-                     kBoxHeight, kName);
-  heading_ = AddControl(L"BUTTON", "見出し文字にする", BS_AUTOCHECKBOX | kTabStop, 340, 30, 170,
-                        kBoxHeight);
+  frame("コマンド名", fraCommandName);
+  txtCommandName_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | kTabStop, kOptionLeft,
+                               30, 300, kBoxHeight, txtCommandName);
+  chkStart_ = AddControl(L"BUTTON", "見出し文字にする", BS_AUTOCHECKBOX | kTabStop, 340, 30, 170,
+                         kBoxHeight);
 
-  frame("コマンド内容", 76, 394);
-  sendCommand_ = AddControl(L"BUTTON", "下記のコマンドを送信する",
-                            BS_AUTORADIOBUTTON | WS_GROUP | kTabStop, kOptionLeft, 98, 490,
-                            kBoxHeight, kSendCommand);
-  command_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | kTabStop, kBoxLeft, 124,
-                        kBoxWidth, kBoxHeight);
-  AddControl(L"EDIT", ScreenMenuCommandHelp(), kHelpStyle, kBoxLeft, 152, kBoxWidth, 110);
-  runFile_ = AddControl(L"BUTTON",
-                        "下記の登録ファイルを実行する（関連付けられたアプリケーションで開く）",
-                        BS_AUTORADIOBUTTON | kTabStop, kOptionLeft, 272, 490, kBoxHeight, kRunFile);
-  fileName_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | kTabStop, kBoxLeft,
-                         298, 370, kBoxHeight);
-  browse_ = AddControl(L"BUTTON", "参照", BS_PUSHBUTTON | kTabStop, 420, 297, 90, 24, kBrowse);
-  AddControl(L"EDIT", ScreenMenuFileHelp(app.CommonFolder), kHelpStyle, kBoxLeft, 328, kBoxWidth,
-             100);
+  frame("コマンド内容", fraCommand);
+  optCommand_[0] = AddControl(L"BUTTON", "下記のコマンドを送信する",
+                              BS_AUTORADIOBUTTON | WS_GROUP | kTabStop, kOptionLeft, 98, 490,
+                              kBoxHeight, optCommand);
+  txtCommand_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | kTabStop, kBoxLeft, 124,
+                           kBoxWidth, kBoxHeight);
+  AddControl(L"EDIT", ScreenMenuCommandHelp(), kHelpStyle, kBoxLeft, cmtCommand.top, kBoxWidth,
+             cmtCommand.height);
+  optCommand_[1] = AddControl(
+      L"BUTTON", "下記の登録ファイルを実行する（関連付けられたアプリケーションで開く）",
+      BS_AUTORADIOBUTTON | kTabStop, kOptionLeft, 272, 490, kBoxHeight, optCommand + 1);
+  txtFileName_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | kTabStop,
+                            kBoxLeft, 298, 370, kBoxHeight);
+  cmdRef_ = AddControl(L"BUTTON", "参照", BS_PUSHBUTTON | kTabStop, 420, 297, 90, 24, cmdRef);
+  AddControl(L"EDIT", ScreenMenuFileHelp(app.CommonFolder), kHelpStyle, kBoxLeft, cmtFile.top,
+             kBoxWidth, cmtFile.height);
   AddControl(L"BUTTON", "VBSを編集するアプリを変更", BS_PUSHBUTTON | kTabStop, kBoxLeft, 434, 220,
-             26, kEditor);
+             26, cmdEditor);
 
-  frame("ジャンプ先", 478, 84);
-  jump_ = AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | kTabStop,
-                     kOptionLeft, 500, 240, kListHeight);
-  autoReturn_ = AddControl(L"BUTTON", "コマンド終了時に自動的に元のグループに戻す",
-                           BS_AUTOCHECKBOX | kTabStop, kOptionLeft, 530, 490, kBoxHeight);
-  ok_ = AddControl(L"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_GROUP | kTabStop, 354, 570, 80, 26, IDOK);
-  AddControl(L"BUTTON", "キャンセル", BS_PUSHBUTTON | kTabStop, 444, 570, 86, 26, IDCANCEL);
+  frame("ジャンプ先", fraJump);
+  cmbJump_ = AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | kTabStop,
+                        kOptionLeft, 500, 240, kListHeight);
+  chkAutoReturn_ = AddControl(L"BUTTON", "コマンド終了時に自動的に元のグループに戻す",
+                              BS_AUTOCHECKBOX | kTabStop, kOptionLeft, 530, 490, kBoxHeight);
+  cmdOK_ = AddControl(L"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_GROUP | kTabStop, 354, 570, 80, 26,
+                      cmdOK);
+  AddControl(L"BUTTON", "キャンセル", BS_PUSHBUTTON | kTabStop, 444, 570, 86, 26, cmdCancel);
 
   ShowFields();
 }
 
 void ScreenMenuEntryWindow::ShowFields() {
   const ScreenMenuEntryFields& fields = entry_.Fields();
-  SetText(name_, fields.name);
-  Check(heading_, fields.heading);
-  SetText(command_, fields.command);
-  SetText(fileName_, fields.fileName);
+  SetText(txtCommandName_, fields.name);
+  Check(chkStart_, fields.heading);
+  SetText(txtCommand_, fields.command);
+  SetText(txtFileName_, fields.fileName);
   for (const std::string& group : fields.jumpList) {
-    SendMessageW(jump_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(group).c_str()));
+    SendMessageW(cmbJump_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(group).c_str()));
   }
-  SendMessageW(jump_, CB_SETCURSEL, fields.jumpEntry, 0);
-  Check(autoReturn_, fields.autoReturn);
+  SendMessageW(cmbJump_, CB_SETCURSEL, fields.jumpEntry, 0);
+  Check(chkAutoReturn_, fields.autoReturn);
   ShowOption();
-  EnableWindow(ok_, entry_.OkEnabled());
+  EnableWindow(cmdOK_, entry_.OkEnabled());
 }
 
 void ScreenMenuEntryWindow::ShowOption() {
-  Check(sendCommand_, entry_.Fields().option == 0);
-  Check(runFile_, entry_.Fields().option == 1);
-  EnableWindow(browse_, entry_.BrowseEnabled());
+  Check(optCommand_[0], entry_.Fields().option == 0);
+  Check(optCommand_[1], entry_.Fields().option == 1);
+  EnableWindow(cmdRef_, entry_.BrowseEnabled());
 }
 
 void ScreenMenuEntryWindow::CollectFields() {
   ScreenMenuEntryFields& fields = entry_.Fields();
-  fields.name = WindowText(name_);
-  fields.heading = Checked(heading_);
-  fields.command = WindowText(command_);
-  fields.jumpEntry = static_cast<int>(SendMessageW(jump_, CB_GETCURSEL, 0, 0));
-  fields.autoReturn = Checked(autoReturn_);
+  fields.name = WindowText(txtCommandName_);
+  fields.heading = Checked(chkStart_);
+  fields.command = WindowText(txtCommand_);
+  fields.jumpEntry = static_cast<int>(SendMessageW(cmbJump_, CB_GETCURSEL, 0, 0));
+  fields.autoReturn = Checked(chkAutoReturn_);
 }
 
 int ScreenMenuEntryWindow::Run(HWND owner) {
@@ -113,30 +127,30 @@ int ScreenMenuEntryWindow::Run(HWND owner) {
 
 void ScreenMenuEntryWindow::OnCommand(int id, int notification) {
   switch (id) {
-    case kName:
+    case txtCommandName:
       if (notification != EN_CHANGE) return;
-      entry_.Fields().name = WindowText(name_);
-      EnableWindow(ok_, entry_.OkEnabled());
+      entry_.Fields().name = WindowText(txtCommandName_);
+      EnableWindow(cmdOK_, entry_.OkEnabled());
       return;
-    case kSendCommand:
-    case kRunFile:
-      entry_.Fields().option = id == kRunFile ? 1 : 0;
+    case optCommand:
+    case optCommand + 1:
+      entry_.Fields().option = id - optCommand;
       ShowOption();
       return;
-    case kBrowse:
+    case cmdRef:
       CollectFields();
       entry_.Browse();
-      SetText(name_, entry_.Fields().name);
-      SetText(fileName_, entry_.Fields().fileName);
+      SetText(txtCommandName_, entry_.Fields().name);
+      SetText(txtFileName_, entry_.Fields().fileName);
       return;
-    case kEditor:
+    case cmdEditor:
       entry_.ChangeEditor();
       return;
-    case IDOK:
+    case cmdOK:
       CollectFields();
       if (entry_.Ok()) EndDialog(IDOK);
       return;
-    case IDCANCEL:
+    case cmdCancel:
       entry_.Cancel();
       break;
   }
@@ -151,6 +165,6 @@ void ScreenMenuEntryWindow::Hide() { ShowWindow(Handle(), SW_HIDE); }
 
 void ScreenMenuEntryWindow::Show() { ShowWindow(Handle(), SW_SHOW); }
 
-void ScreenMenuEntryWindow::FocusName() { SetFocus(name_); }
+void ScreenMenuEntryWindow::FocusName() { SetFocus(txtCommandName_); }
 
 }  // namespace tolvane

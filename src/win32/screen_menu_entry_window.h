@@ -32,16 +32,16 @@ class ScreenMenuEntryWindow : public ModalDialog, public ScreenMenuEntryView {
   void ShowOption();
 
   ScreenMenuEntry entry_;
-  HWND name_ = nullptr;
-  HWND heading_ = nullptr;
-  HWND sendCommand_ = nullptr;
-  HWND runFile_ = nullptr;
-  HWND command_ = nullptr;
-  HWND fileName_ = nullptr;
-  HWND browse_ = nullptr;
-  HWND jump_ = nullptr;
-  HWND autoReturn_ = nullptr;
-  HWND ok_ = nullptr;
+  // The controls, by the names the window's layout gives them.
+  HWND txtCommandName_ = nullptr;
+  HWND chkStart_ = nullptr;
+  HWND optCommand_[2] = {};  // 0 sends the command, 1 runs the registered file
+  HWND txtCommand_ = nullptr;
+  HWND txtFileName_ = nullptr;
+  HWND cmdRef_ = nullptr;
+  HWND cmbJump_ = nullptr;
+  HWND chkAutoReturn_ = nullptr;
+  HWND cmdOK_ = nullptr;
 };
 
 }  // namespace tolvane

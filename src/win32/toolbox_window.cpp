@@ -24,15 +24,16 @@ namespace {
 
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_TOOLWINDOW;
-constexpr UINT_PTR kCaptionTimer = 1;
+// The controls and timers, by the names the window's layout gives them.
+constexpr UINT_PTR timHideCaption = 1;
 constexpr UINT kCaptionTime = 3000;
-constexpr UINT_PTR kPromptTimer = 2;
+constexpr UINT_PTR timGetPrompt = 2;
 constexpr UINT kPromptTime = 100;
-constexpr int kToolId = 100;      // two identifiers per tool of the layer palette's "bndTool"
-constexpr int kMenuToolId = 400;  // and of the screen menu's
-constexpr int kCommandId = 300;
-constexpr int kUpId = 301;
-constexpr int kDownId = 302;
+constexpr int actLayer = 100;  // + two identifiers per tool of the layer palette's "bndTool"
+constexpr int actSmenu = 400;  // and of the screen menu's
+constexpr int txtCommand = 300;
+constexpr int cmdUp = 301;
+constexpr int cmdDown = 302;
 // Pixels at 96 DPI.
 constexpr int kMinimumWidth = 124;
 constexpr int kCommandListHeight = 200;
@@ -104,15 +105,15 @@ void ToolBoxWindow::CreateLayerPane(HWND toolTips) {
   HWND window = Handle();
   caption_ = CreateChild(window, L"STATIC", "画層コントローラ", SS_LEFT | SS_CENTERIMAGE, 0,
                          nullptr);
-  tools_ = std::make_unique<ToolButtonRow>(window, toolTips, palette_.Bar().GetBand(kToolBand),
-                                           kLayerToolLabels, kToolId);
+  actLayer_ = std::make_unique<ToolButtonRow>(
+      window, toolTips, palette_.Bar().GetBand(kToolBand), kLayerToolLabels, actLayer);
   tabs_ = std::make_unique<GroupTabStrip>(
       window, palette_.Bar().GetBand(kGroupTabBand),
       GroupTabEvents{[this](Tool tab) {
                        RunAction([&] { actions_.OnToolClick(kGroupTabBand, tab); });
                      },
                      [this](Tool tab) { OnTabRightClick(tab); }, [this] { PostCancel(); }});
-  grid_ = std::make_unique<GridView>(
+  flxLayer_ = std::make_unique<GridView>(
       window, L"Tolvane.flxLayer", palette_.Grid(), kFirstGroupColumn,
       GridViewEvents{.onHover = [this](int row) { Guarded([&] { actions_.OnHover(row); }); },
                      .onClick =
@@ -121,7 +122,7 @@ void ToolBoxWindow::CreateLayerPane(HWND toolTips) {
                          },
                      .onEscape = [this] { PostCancel(); }});
   // In the layer palette's place while the CAD's prompt offers options.
-  optionView_ = std::make_unique<GridView>(
+  flxOption_ = std::make_unique<GridView>(
       window, L"Tolvane.flxOption", optionGrid_, 0,
       GridViewEvents{
           .onHover =
@@ -133,23 +134,23 @@ void ToolBoxWindow::CreateLayerPane(HWND toolTips) {
                 if (!right) RunAction([&] { options_.OnClick(row); });
               },
           .onEscape = [this] { PostCancel(); }});
-  ShowWindow(optionView_->Handle(), SW_HIDE);
+  ShowWindow(flxOption_->Handle(), SW_HIDE);
 }
 
 void ToolBoxWindow::CreateScreenMenuPane(HWND toolTips) {
   HWND window = Handle();
-  command_ = CreateChild(window, L"COMBOBOX", "",
-                         CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, kCommandId,
-                         nullptr);
+  txtCommand_ = CreateChild(window, L"COMBOBOX", "",
+                            CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, txtCommand,
+                            nullptr);
   COMBOBOXINFO combo = {};
   combo.cbSize = sizeof combo;
-  if (GetComboBoxInfo(command_, &combo) && combo.hwndItem) {
+  if (GetComboBoxInfo(txtCommand_, &combo) && combo.hwndItem) {
     SetWindowSubclass(combo.hwndItem, CommandEditProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
   }
   menuCaption_ = CreateChild(window, L"STATIC", "スクリーンメニュー", SS_LEFT | SS_CENTERIMAGE,
                              0, nullptr);
-  menuTools_ = std::make_unique<ToolButtonRow>(window, toolTips, menu_.Bar().GetBand(kToolBand),
-                                               kMenuToolLabels, kMenuToolId);
+  actSmenu_ = std::make_unique<ToolButtonRow>(window, toolTips, menu_.Bar().GetBand(kToolBand),
+                                              kMenuToolLabels, actSmenu);
   menuTabs_ = std::make_unique<GroupTabStrip>(
       window, menu_.Bar().GetBand(kGroupTabBand),
       GroupTabEvents{[this](Tool tab) {
@@ -159,7 +160,7 @@ void ToolBoxWindow::CreateScreenMenuPane(HWND toolTips) {
                        RunAction([&] { menuActions_.OnToolbarRightClick(tab.name); });
                      },
                      [this] { PostCancel(); }});
-  menuGrid_ = std::make_unique<GridView>(
+  flxSmenu_ = std::make_unique<GridView>(
       window, L"Tolvane.flxSmenu", menu_.Grid(), 0,
       GridViewEvents{
           .onHover = [this](int row) { Guarded([&] { menuActions_.OnHover(row); }); },
@@ -181,8 +182,8 @@ void ToolBoxWindow::CreateScreenMenuPane(HWND toolTips) {
               menuActions_.OnFileDrop(paths);
             });
           }});
-  up_ = CreateChild(window, L"BUTTON", "▲", BS_PUSHBUTTON, kUpId, nullptr);
-  down_ = CreateChild(window, L"BUTTON", "▼", BS_PUSHBUTTON, kDownId, nullptr);
+  cmdUp_ = CreateChild(window, L"BUTTON", "▲", BS_PUSHBUTTON, cmdUp, nullptr);
+  cmdDown_ = CreateChild(window, L"BUTTON", "▼", BS_PUSHBUTTON, cmdDown, nullptr);
 }
 
 void ToolBoxWindow::Open() {
@@ -192,7 +193,7 @@ void ToolBoxWindow::Open() {
   // its own step, the window still opens.
   toolBox_.Create();
   opened_ = true;
-  SetTimer(Handle(), kCaptionTimer, kCaptionTime, nullptr);
+  SetTimer(Handle(), timHideCaption, kCaptionTime, nullptr);
   ResizeForm();
   SetPromptTimer(true);
   ShowWindow(Handle(), SW_SHOWNOACTIVATE);
@@ -262,7 +263,7 @@ void ToolBoxWindow::SetFontSize(double points) {
   for (GroupTabStrip* tabs : {tabs_.get(), menuTabs_.get()}) {
     tabs->SetFont(font_, rowHeight_, dpi_);
   }
-  for (GridView* grid : {grid_.get(), optionView_.get(), menuGrid_.get()}) {
+  for (GridView* grid : {flxLayer_.get(), flxOption_.get(), flxSmenu_.get()}) {
     grid->SetFonts(font_, boldFont_, rowHeight_, dpi_);
   }
   if (font) DeleteObject(font);
@@ -293,27 +294,28 @@ void ToolBoxWindow::BringToFront() {
 
 void ToolBoxWindow::SetCommandHistory(const std::vector<std::string>& history) {
   // Emptying the list empties the text box too: the typed command stays there.
-  std::string typed = WindowText(command_);
-  SendMessageW(command_, CB_RESETCONTENT, 0, 0);
+  std::string typed = WindowText(txtCommand_);
+  SendMessageW(txtCommand_, CB_RESETCONTENT, 0, 0);
   for (const std::string& command : history) {
-    SendMessageW(command_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(command).c_str()));
+    SendMessageW(txtCommand_, CB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(Utf8ToWide(command).c_str()));
   }
-  SetText(command_, typed);
+  SetText(txtCommand_, typed);
 }
 
-void ToolBoxWindow::FocusScreenMenu() { SetFocus(menuGrid_->Handle()); }
+void ToolBoxWindow::FocusScreenMenu() { SetFocus(flxSmenu_->Handle()); }
 
-int ToolBoxWindow::ScreenMenuTopRow() { return menuGrid_->FirstRow(); }
+int ToolBoxWindow::ScreenMenuTopRow() { return flxSmenu_->FirstRow(); }
 
 void ToolBoxWindow::SetScreenMenuTopRow(int row) {
-  menu_.Grid().SetTopRow(std::clamp(row, 1, menuGrid_->LastTopRow()));
+  menu_.Grid().SetTopRow(std::clamp(row, 1, flxSmenu_->LastTopRow()));
   // Drawn at once: the smooth scroll waits between its steps.
-  InvalidateRect(menuGrid_->Handle(), nullptr, FALSE);
-  UpdateWindow(menuGrid_->Handle());
+  InvalidateRect(flxSmenu_->Handle(), nullptr, FALSE);
+  UpdateWindow(flxSmenu_->Handle());
 }
 
 int ToolBoxWindow::ScreenMenuRows() { return menu_.Grid().Rows(); }
-int ToolBoxWindow::ScreenMenuBottomRow() { return menuGrid_->LastRow(); }
+int ToolBoxWindow::ScreenMenuBottomRow() { return flxSmenu_->LastRow(); }
 
 // Each dialog of the toolbox keeps the CAD search, the hook and the tray quiet while it is open, as
 // the tray menu's dialogs do.
@@ -340,9 +342,9 @@ std::optional<std::string> ToolBoxWindow::AskText(const std::string& prompt,
 void ToolBoxWindow::SetPromptTimer(bool running) {
   promptTimerRunning_ = running;
   if (running) {
-    SetTimer(Handle(), kPromptTimer, kPromptTime, nullptr);
+    SetTimer(Handle(), timGetPrompt, kPromptTime, nullptr);
   } else {
-    KillTimer(Handle(), kPromptTimer);
+    KillTimer(Handle(), timGetPrompt);
   }
 }
 
@@ -367,8 +369,8 @@ void ToolBoxWindow::ResetLayerAndMenuRows() {
 }
 
 void ToolBoxWindow::ShowScrollButtons(bool up, bool down) {
-  ShowWindow(up_, up ? SW_SHOWNA : SW_HIDE);
-  ShowWindow(down_, down ? SW_SHOWNA : SW_HIDE);
+  ShowWindow(cmdUp_, up ? SW_SHOWNA : SW_HIDE);
+  ShowWindow(cmdDown_, down ? SW_SHOWNA : SW_HIDE);
 }
 
 void ToolBoxWindow::ImportCurrentLayer() { import_.LayerImportCurrent(); }
@@ -388,17 +390,17 @@ void ToolBoxWindow::SetOptions(const std::vector<std::string>& options) {
   for (size_t index = 0; index < options.size(); ++index) {
     optionGrid_.SetText(static_cast<int>(index) + 1, 0, options[index]);
   }
-  InvalidateRect(optionView_->Handle(), nullptr, FALSE);
+  InvalidateRect(flxOption_->Handle(), nullptr, FALSE);
 }
 
 void ToolBoxWindow::ShowOptionPane(bool shown) {
   optionPaneShown_ = shown;
   int layer = shown ? SW_HIDE : SW_SHOWNA;
   if (captionShown_) ShowWindow(caption_, layer);
-  tools_->Show(!shown);
+  actLayer_->Show(!shown);
   ShowWindow(tabs_->Handle(), layer);
-  ShowWindow(grid_->Handle(), layer);
-  ShowWindow(optionView_->Handle(), shown ? SW_SHOWNA : SW_HIDE);
+  ShowWindow(flxLayer_->Handle(), layer);
+  ShowWindow(flxOption_->Handle(), shown ? SW_SHOWNA : SW_HIDE);
 }
 
 bool ToolBoxWindow::LayerPaneVisible() { return !optionPaneShown_; }
@@ -406,7 +408,7 @@ int ToolBoxWindow::CurrentRow() { return optionGrid_.Row(); }
 
 void ToolBoxWindow::SetCurrentRow(int row) {
   optionGrid_.SetRow(row);
-  InvalidateRect(optionView_->Handle(), nullptr, FALSE);
+  InvalidateRect(flxOption_->Handle(), nullptr, FALSE);
 }
 
 void ToolBoxWindow::ResizeForm() {
@@ -414,8 +416,8 @@ void ToolBoxWindow::ResizeForm() {
   // at least) and for the screen menu's widest line, each beside its tabs; but the CAD keeps half
   // the work area, and a name longer than that is shown cut.
   int layerWidth = tabs_->PreferredWidth() +
-                   grid_->PreferredWidth(kFirstGroupColumn, kReadableNameRows * rowHeight_);
-  int menuWidth = menuTabs_->PreferredWidth() + menuGrid_->PreferredWidth(kFirstMenuColumn);
+                   flxLayer_->PreferredWidth(kFirstGroupColumn, kReadableNameRows * rowHeight_);
+  int menuWidth = menuTabs_->PreferredWidth() + flxSmenu_->PreferredWidth(kFirstMenuColumn);
   RECT frame = {0, 0, 0, 100};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
   int frameWidth = frame.right - frame.left;
@@ -445,7 +447,7 @@ int ToolBoxWindow::PlaceBesideTabs(GroupTabStrip& tabs, GridView& grid, int top,
 }
 
 void ToolBoxWindow::LayOut() {
-  if (!menuGrid_) return;  // sized while being created, before its controls exist
+  if (!flxSmenu_) return;  // sized while being created, before its controls exist
   RECT client = {};
   GetClientRect(Handle(), &client);
   int width = client.right;
@@ -455,41 +457,48 @@ void ToolBoxWindow::LayOut() {
     PlaceChild(caption_, gap, y, width - 2 * gap, rowHeight_);
     y += rowHeight_;
   }
-  y = tools_->LayOut(y, width, font_, rowHeight_, dpi_) + gap;
-  RECT gridFrame = {0, 0, 0, grid_->Height()};
+  y = actLayer_->LayOut(y, width, font_, rowHeight_, dpi_) + gap;
+  RECT gridFrame = {0, 0, 0, flxLayer_->Height()};
   AdjustWindowRectEx(&gridFrame, WS_CHILD, FALSE, WS_EX_CLIENTEDGE);
   int gridHeight = gridFrame.bottom - gridFrame.top;
-  PlaceBesideTabs(*tabs_, *grid_, y, gridHeight, width);
+  PlaceBesideTabs(*tabs_, *flxLayer_, y, gridHeight, width);
   y += gridHeight;
-  PlaceChild(optionView_->Handle(), 0, 0, width, y);
-  y += 2 * gap;
+  // The layer pane ends with its grid. The option pane, its grid alone, takes the same place; the
+  // screen menu's pane below them the rest of the window.
+  const RECT picLayer = {0, 0, width, y};
+  const RECT& picOption = picLayer;
+  PlaceChild(flxOption_->Handle(), picOption.left, picOption.top,
+             picOption.right - picOption.left, picOption.bottom - picOption.top);
+  const RECT picSmenu = {0, picLayer.bottom + 2 * gap, width, client.bottom};
+  y = picSmenu.top;
 
   int buttonSize = rowHeight_ + Scaled(kRowPadding);
-  PlaceChild(command_, 0, y, width - buttonSize - gap, Scaled(kCommandListHeight));
-  PlaceChild(up_, width - buttonSize, y, buttonSize, buttonSize);
+  PlaceChild(txtCommand_, 0, y, width - buttonSize - gap, Scaled(kCommandListHeight));
+  PlaceChild(cmdUp_, width - buttonSize, y, buttonSize, buttonSize);
   RECT combo = {};
-  GetWindowRect(command_, &combo);
+  GetWindowRect(txtCommand_, &combo);
   y += (combo.bottom - combo.top) + gap;
   menuToolbarTop_ = y;
   if (captionShown_) {
     PlaceChild(menuCaption_, gap, y, width - 2 * gap, rowHeight_);
     y += rowHeight_;
   }
-  y = menuTools_->LayOut(y, width, font_, rowHeight_, dpi_);
+  y = actSmenu_->LayOut(y, width, font_, rowHeight_, dpi_);
   menuToolbarBottom_ = y;
   y += gap;
-  int gridRight = PlaceBesideTabs(*menuTabs_, *menuGrid_, y,
-                                  std::max(0, static_cast<int>(client.bottom) - y), width);
-  PlaceChild(down_, gridRight - buttonSize, client.bottom - buttonSize, buttonSize, buttonSize);
+  int gridRight = PlaceBesideTabs(*menuTabs_, *flxSmenu_, y,
+                                  std::max(0, static_cast<int>(picSmenu.bottom) - y), width);
+  PlaceChild(cmdDown_, gridRight - buttonSize, picSmenu.bottom - buttonSize, buttonSize,
+             buttonSize);
   // The scroll buttons stand in front of the screen-menu grid.
-  SetWindowPos(up_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  SetWindowPos(down_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(cmdUp_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(cmdDown_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 int ToolBoxWindow::Scaled(int length) const { return ScaleToDpi(length, dpi_); }
 
 void ToolBoxWindow::RepaintGrids() {
-  for (GridView* grid : {grid_.get(), optionView_.get(), menuGrid_.get()}) {
+  for (GridView* grid : {flxLayer_.get(), flxOption_.get(), flxSmenu_.get()}) {
     InvalidateRect(grid->Handle(), nullptr, FALSE);
   }
 }
@@ -500,7 +509,7 @@ void ToolBoxWindow::Refresh() {
   }
   RepaintGrids();
   // The menu may have scrolled or been resized: a page changed, ▲ or ▼, the wheel.
-  RunGuarded([&] { menuActions_.OnScrolled(menuGrid_->FirstRow(), menuGrid_->LastRow()); });
+  RunGuarded([&] { menuActions_.OnScrolled(flxSmenu_->FirstRow(), flxSmenu_->LastRow()); });
 }
 
 void ToolBoxWindow::Guarded(const std::function<void()>& action) {
@@ -554,7 +563,7 @@ void ToolBoxWindow::PostCancel() {
 }
 
 bool ToolBoxWindow::OnScreenMenuToolbar(HWND window, LPARAM screenPoint) const {
-  if (menuTools_->Holds(window)) return true;
+  if (actSmenu_->Holds(window)) return true;
   // From the keyboard the menu comes without a point.
   if (window != Handle() || screenPoint == -1) return false;
   POINT point = {GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
@@ -563,25 +572,25 @@ bool ToolBoxWindow::OnScreenMenuToolbar(HWND window, LPARAM screenPoint) const {
 }
 
 void ToolBoxWindow::OnCommand(int id, int notification) {
-  if (std::optional<ToolButtonRow::Click> click = tools_->ClickOf(id)) {
+  if (std::optional<ToolButtonRow::Click> click = actLayer_->ClickOf(id)) {
     if (click->arrow) {
       PopBand(click->tool.subBand);
     } else {
       RunAction([&] { actions_.OnToolClick(kToolBand, click->tool); });
     }
-  } else if (std::optional<ToolButtonRow::Click> menuClick = menuTools_->ClickOf(id)) {
+  } else if (std::optional<ToolButtonRow::Click> menuClick = actSmenu_->ClickOf(id)) {
     RunAction([&] { menuActions_.OnToolClick(kToolBand, menuClick->tool); });
-  } else if (id == kCommandId && notification == CBN_SELENDOK) {
-    int index = static_cast<int>(SendMessageW(command_, CB_GETCURSEL, 0, 0));
+  } else if (id == txtCommand && notification == CBN_SELENDOK) {
+    int index = static_cast<int>(SendMessageW(txtCommand_, CB_GETCURSEL, 0, 0));
     if (index < 0) return;
-    std::wstring text(static_cast<size_t>(SendMessageW(command_, CB_GETLBTEXTLEN, index, 0)) + 1,
-                      L'\0');
-    SendMessageW(command_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    std::wstring text(
+        static_cast<size_t>(SendMessageW(txtCommand_, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
+    SendMessageW(txtCommand_, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
     text.resize(wcslen(text.c_str()));
     RunAction([&] { toolBox_.OnCommandChosen(WideToUtf8(text)); });
-  } else if (id == kUpId) {
+  } else if (id == cmdUp) {
     RunAction([&] { toolBox_.ScrollUp(); });
-  } else if (id == kDownId) {
+  } else if (id == cmdDown) {
     RunAction([&] { toolBox_.ScrollDown(); });
   }
 }
@@ -593,7 +602,7 @@ LRESULT CALLBACK ToolBoxWindow::CommandEditProcedure(HWND edit, UINT message, WP
   RunGuarded([&] {
     if (message == WM_KEYDOWN && wParam == VK_RETURN) {
       window->RunAction(
-          [&] { window->toolBox_.OnCommandEntered(WindowText(window->command_)); });
+          [&] { window->toolBox_.OnCommandEntered(WindowText(window->txtCommand_)); });
       handled = true;
     } else if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
       window->PostCancel();
@@ -617,10 +626,10 @@ LRESULT ToolBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       RunAction([&] { menuActions_.OnToolbarRightClick(""); });
       return 0;
     case WM_TIMER:
-      if (wParam == kCaptionTimer) {
-        KillTimer(Handle(), kCaptionTimer);
+      if (wParam == timHideCaption) {
+        KillTimer(Handle(), timHideCaption);
         HideCaption();
-      } else if (wParam == kPromptTimer) {
+      } else if (wParam == timGetPrompt) {
         OnPromptTick();
       }
       return 0;

@@ -150,17 +150,17 @@ class ToolBoxWindow : public ToolBoxView,
   int menuToolbarBottom_ = 0;
 
   HWND caption_ = nullptr;
-  std::unique_ptr<ToolButtonRow> tools_;
+  std::unique_ptr<ToolButtonRow> actLayer_;
   std::unique_ptr<GroupTabStrip> tabs_;
-  std::unique_ptr<GridView> grid_;
-  std::unique_ptr<GridView> optionView_;
-  HWND command_ = nullptr;
-  HWND up_ = nullptr;
-  HWND down_ = nullptr;
+  std::unique_ptr<GridView> flxLayer_;
+  std::unique_ptr<GridView> flxOption_;
+  HWND txtCommand_ = nullptr;
+  HWND cmdUp_ = nullptr;
+  HWND cmdDown_ = nullptr;
   HWND menuCaption_ = nullptr;
-  std::unique_ptr<ToolButtonRow> menuTools_;
+  std::unique_ptr<ToolButtonRow> actSmenu_;
   std::unique_ptr<GroupTabStrip> menuTabs_;
-  std::unique_ptr<GridView> menuGrid_;
+  std::unique_ptr<GridView> flxSmenu_;
 };
 
 }  // namespace tolvane
