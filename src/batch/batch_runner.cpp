@@ -35,8 +35,10 @@ void BatchRunner::Warn(const std::string& text) {
 void BatchRunner::Open() {
   std::string& lastUsed = app_.settings.TvLastUsedBatch;
   app_.ini.ReadIni(kPropertiesSection, "TvLastUsedBatch", lastUsed);
+  // The batch files, and their names as the "File" combo lists them.
+  std::vector<std::string> filBat = app_.host.files.List(BatchFolder(), "*.TXT");
   std::vector<std::string> names;
-  for (const std::string& file : app_.host.files.List(BatchFolder(), "*.TXT")) {
+  for (const std::string& file : filBat) {
     long dot = InStrRev(file, ".");
     names.push_back(UCase(dot > 0 ? Left(file, dot - 1) : file));
   }
@@ -101,8 +103,9 @@ BatchRunner::RunEnd BatchRunner::RunSteps(const std::string& name,
   std::string script = app_.TempFolder + kScriptFile;
   std::string output = batch->vbscript ? app_.TempFolder + kVbScriptFile : script;
   if (batch->vbscript && !WriteText(script, "")) return RunEnd::Idle;
-  std::vector<std::string> ordered = SortedAsListBox(drawings, app_.host.desktop);
-  if (!WriteText(output, ComposeBatchScript(*batch, ordered, outputFolder))) return RunEnd::Idle;
+  // The dropped files in the order of the sorted list.
+  std::vector<std::string> lstSort = SortedAsListBox(drawings, app_.host.desktop);
+  if (!WriteText(output, ComposeBatchScript(*batch, lstSort, outputFolder))) return RunEnd::Idle;
   if (debug_) {
     ShellOpenFile(app_, output, kShowNormal, "edit");
     return RunEnd::Idle;

@@ -83,7 +83,7 @@ struct App {
   ShakeTracking shake;
 
   // The bands of the main window's menus: the tray menu and the popup command menu.
-  MenuBar menus;
+  MenuBar actMain;
   PopupMode popupMode = PopupMode::MainMenu;
   std::string popupTag;
   // The main window's client area; set at start-up.

@@ -24,7 +24,7 @@ constexpr std::int32_t kInformation = 64;
 enum class Then { ActivateCad, LeaveFocus };
 
 Then ChangeFontSize(App& app, const std::string& tool) {
-  Band& band = app.menus.GetBand("PopFontSize");
+  Band& band = app.actMain.GetBand("PopFontSize");
   band.SetChecked("FontSize" + Digits(app.settings.TvToolBoxFontSize, 2), false);
   band.SetChecked(tool, true);
   app.settings.TvToolBoxFontSize = static_cast<std::int32_t>(Val(Right(tool, 2)));
@@ -36,7 +36,7 @@ Then ChangeFontSize(App& app, const std::string& tool) {
 
 Then ChangeAlignment(App& app, bool right) {
   app.settings.TvToolBoxAlign = right ? 1 : 0;
-  Band& band = app.menus.GetBand("PopAlign");
+  Band& band = app.actMain.GetBand("PopAlign");
   band.SetChecked("AlignLeft", !right);
   band.SetChecked("AlignRight", right);
   app.ini.WriteIni(kPropertiesSection, "TvToolBoxAlign", app.settings.TvToolBoxAlign);
@@ -55,7 +55,7 @@ Then ToggleToolBox(App& app) {
     settings.TvShowToolBox = 0;
   }
   app.ini.WriteIni(kPropertiesSection, "TvShowToolBox", settings.TvShowToolBox);
-  app.menus.GetBand(kPopTrayBand).SetChecked("ShowToolBox", settings.TvShowToolBox == 1);
+  app.actMain.GetBand(kPopTrayBand).SetChecked("ShowToolBox", settings.TvShowToolBox == 1);
   return Then::ActivateCad;
 }
 
@@ -63,7 +63,7 @@ Then ToggleOptionWatch(App& app) {
   Settings& settings = app.settings;
   settings.TvDetectCommandOption = settings.TvDetectCommandOption == 0 ? 1 : 0;
   app.ini.WriteIni(kPropertiesSection, "TvDetectCommandOption", settings.TvDetectCommandOption);
-  app.menus.GetBand("PopToolBox")
+  app.actMain.GetBand("PopToolBox")
       .SetChecked("DetectCommandOption", settings.TvDetectCommandOption == 1);
   return Then::ActivateCad;
 }

@@ -19,7 +19,7 @@ struct TrayTool {
 };
 
 void Fill(App& app, const char* band, std::initializer_list<TrayTool> tools) {
-  Band& target = app.menus.GetBand(band);
+  Band& target = app.actMain.GetBand(band);
   target.RemoveAllTools();
   int id = 1;
   for (const TrayTool& entry : tools) {
@@ -63,12 +63,12 @@ void BuildTrayMenus(App& app) {
 
 void SetTrayMenuChecks(App& app) {
   const Settings& settings = app.settings;
-  app.menus.GetBand(kPopTrayBand).SetChecked("ShowToolBox", settings.TvShowToolBox == 1);
-  app.menus.GetBand("PopToolBox")
+  app.actMain.GetBand(kPopTrayBand).SetChecked("ShowToolBox", settings.TvShowToolBox == 1);
+  app.actMain.GetBand("PopToolBox")
       .SetChecked("DetectCommandOption", settings.TvDetectCommandOption == 1);
-  app.menus.GetBand("PopFontSize")
+  app.actMain.GetBand("PopFontSize")
       .SetChecked("FontSize" + Digits(settings.TvToolBoxFontSize, 2), true);
-  Band& align = app.menus.GetBand("PopAlign");
+  Band& align = app.actMain.GetBand("PopAlign");
   align.SetChecked("AlignLeft", settings.TvToolBoxAlign == 0);
   align.SetChecked("AlignRight", settings.TvToolBoxAlign != 0);
 }

@@ -109,7 +109,7 @@ CircleSize Properties::ChangeDeadZone(std::string_view control) {
 
 // Filled the first time it is needed, from the shared file's list of control characters.
 void Properties::FillControlChars() {
-  Band& band = menus_.GetBand(kControlCharBand);
+  Band& band = actMain_.GetBand(kControlCharBand);
   if (band.Tools().empty()) FillControlCharMenu(app_.ini, band);
 }
 
@@ -117,8 +117,8 @@ std::optional<std::string> Properties::PickControlChar(int index) {
   if (index < 0 || index >= kControlCharButtons) return std::nullopt;
   const std::string target = kControlCharTargets[index];
   FillControlChars();
-  std::optional<MenuChoice> choice = view_.PopUpMenu(menus_, kControlCharBand);
-  const Tool* tool = choice ? menus_.ChosenTool(*choice) : nullptr;
+  std::optional<MenuChoice> choice = view_.PopUpMenu(actMain_, kControlCharBand);
+  const Tool* tool = choice ? actMain_.ChosenTool(*choice) : nullptr;
   if (!tool) return std::nullopt;
   Value(target) += ControlNotation(*tool);
   return target;

@@ -81,7 +81,7 @@ class Properties {
   int tab_;
   PropertyValues values_;
   // The dialog's own toolbar, holding the control-character menu.
-  MenuBar menus_;
+  MenuBar actMain_;
 };
 
 }  // namespace tolvane

@@ -73,7 +73,7 @@ void ShowToolBoxByCall(App& app) {
     windows.ShowToolBox(app);
     app.settings.TvShowToolBox = 1;
     app.ini.WriteIni(kPropertiesSection, "TvShowToolBox", "1");
-    app.menus.GetBand(kPopTrayBand).SetChecked("ShowToolBox", true);
+    app.actMain.GetBand(kPopTrayBand).SetChecked("ShowToolBox", true);
   } else {
     return;
   }

@@ -28,7 +28,7 @@ std::vector<PopupEntry> ReadPopupEntries(Ini& ini) {
 }
 
 void RefreshPopupMenu(App& app) {
-  Band& band = app.menus.GetBand(kPopMainBand);
+  Band& band = app.actMain.GetBand(kPopMainBand);
   band.RemoveAllTools();
   for (const PopupEntry& entry : ReadPopupEntries(app.ini)) {
     Tool& tool = band.AddTool(kEntryToolId, "InCommand", entry.caption);
@@ -39,9 +39,9 @@ void RefreshPopupMenu(App& app) {
 }
 
 void PopUpBand(App& app, const std::string& band) {
-  std::optional<MenuChoice> choice = app.host.ui.PopUpMenu(app.menus, band);
+  std::optional<MenuChoice> choice = app.host.ui.PopUpMenu(app.actMain, band);
   if (!choice) return;
-  if (const Tool* tool = app.menus.ChosenTool(*choice)) OnMainToolClick(app, *tool);
+  if (const Tool* tool = app.actMain.ChosenTool(*choice)) OnMainToolClick(app, *tool);
 }
 
 }  // namespace tolvane

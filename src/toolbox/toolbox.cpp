@@ -18,7 +18,7 @@ constexpr double kScrollTime = 50;
 }  // namespace
 
 void ToolBox::Create() {
-  app_.menus.GetBand(kPopTrayBand).SetEnabled("ToolBox", true);
+  app_.actMain.GetBand(kPopTrayBand).SetEnabled("ToolBox", true);
   // Each step on its own: a CAD call that fails ends only its step.
   RunGuarded([&] { AlignmentWindow(); });
   SetFont();
@@ -34,12 +34,12 @@ bool ToolBox::ConfirmUserClose() {
   if (answer != mb::kOk) return false;
   app_.ini.WriteIni(kPropertiesSection, "TvShowToolBox", 0);
   app_.settings.TvShowToolBox = 0;
-  app_.menus.GetBand(kPopTrayBand).SetChecked("ShowToolBox", false);
+  app_.actMain.GetBand(kPopTrayBand).SetChecked("ShowToolBox", false);
   return true;
 }
 
 void ToolBox::Close() {
-  app_.menus.GetBand(kPopTrayBand).SetEnabled("ToolBox", false);
+  app_.actMain.GetBand(kPopTrayBand).SetEnabled("ToolBox", false);
   view_.ReplaceOwner(previousOwner_);
   app_.RemoteBody->acSetWindowState(2);
 }

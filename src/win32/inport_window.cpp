@@ -4,6 +4,7 @@ namespace tolvane {
 namespace {
 
 // The controls, by the names the window's layout gives them.
+constexpr int lblVersion = 101;
 constexpr int cmdOK = IDOK;
 constexpr int cmdCancel = IDCANCEL;
 
@@ -21,9 +22,8 @@ InportWindow::InportWindow(App& app)
                             16, 40, 310, 22);
   chkPopupMenu_ = AddControl(L"BUTTON", "ポップアップメニューをインポートする",
                              BS_AUTOCHECKBOX | kTabStop, 16, 66, 310, 22);
-  [[maybe_unused]] HWND lblVersion =
-      AddControl(L"STATIC", "※DIESELマクロを含むコマンドはインポートされません。", SS_LEFT, 16,
-                 100, 316, 18);
+  AddControl(L"STATIC", "※DIESELマクロを含むコマンドはインポートされません。", SS_LEFT, 16, 100,
+             316, 18, lblVersion);
   AddControl(L"BUTTON", "OK", BS_DEFPUSHBUTTON | kTabStop, 154, 130, 80, 26, cmdOK);
   AddControl(L"BUTTON", "キャンセル", BS_PUSHBUTTON | kTabStop, 242, 130, 86, 26, cmdCancel);
 }

@@ -36,6 +36,7 @@ constexpr int cmdCtrlChar = 200;  // + index 0 to 6
 constexpr int cmdReference = 300;
 constexpr int cmdInportIni = 301;
 constexpr int cmdKeyMap = 302;
+constexpr int txtActDragRightDown = 303;
 constexpr int cmdOK = IDOK;
 constexpr int cmdCancel = IDCANCEL;
 constexpr UINT_PTR kTabSubclass = 1;
@@ -138,9 +139,8 @@ void PropertiesWindow::BuildMouseTab() {
   AddControlCharButton(4, 252 + 2 * kRow);
   Add(L"STATIC", "右下の動作(変更不可)", SS_LEFT, kLabelLeft, 255 + 3 * kRow, kLabelWidth, 18);
   // Shown, never stored.
-  [[maybe_unused]] HWND txtActDragRightDown =
-      Add(L"EDIT", kFixedDragCommand, WS_BORDER | ES_READONLY, kBoxLeft, 252 + 3 * kRow,
-          kCommandWidth, 22);
+  Add(L"EDIT", kFixedDragCommand, WS_BORDER | ES_READONLY, kBoxLeft, 252 + 3 * kRow, kCommandWidth,
+      22, txtActDragRightDown);
   AddLabelledBox("ジェスチャー不感帯", "txtDragGestureSensitive", 252 + 4 * kRow, kNumberWidth,
                  "ピクセル(半径)");
   AddBox("chkSwapDragButton", "ドラッグジェスチャーを右ボタンで行う", kLabelLeft, 254 + 5 * kRow,

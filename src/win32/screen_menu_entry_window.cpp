@@ -13,18 +13,13 @@ constexpr int txtCommandName = 101;
 constexpr int optCommand = 102;  // + index 0 or 1
 constexpr int cmdRef = 104;
 constexpr int cmdEditor = 105;
+constexpr int fraCommandName = 106;
+constexpr int fraCommand = 107;
+constexpr int fraJump = 108;
+constexpr int cmtCommand = 109;
+constexpr int cmtFile = 110;
 constexpr int cmdOK = IDOK;
 constexpr int cmdCancel = IDCANCEL;
-// The frames and the read-only help texts, which nothing refers to once made, by their places.
-struct Span {
-  int top;
-  int height;
-};
-constexpr Span fraCommandName = {8, 60};
-constexpr Span fraCommand = {76, 394};
-constexpr Span fraJump = {478, 84};
-constexpr Span cmtCommand = {152, 110};
-constexpr Span cmtFile = {328, 100};
 
 constexpr int kFrameLeft = 10;
 constexpr int kFrameWidth = 520;
@@ -50,35 +45,35 @@ void Check(HWND button, bool checked) {
 ScreenMenuEntryWindow::ScreenMenuEntryWindow(App& app, GridModel& grid, int row, int column)
     : ModalDialog(L"Tolvane.frmSmenuEdit", "スクリーンメニュー編集", 540, 606),
       entry_(app, grid, row, column, *this) {
-  auto frame = [&](const char* caption, Span place) {
-    AddControl(L"BUTTON", caption, BS_GROUPBOX, kFrameLeft, place.top, kFrameWidth, place.height);
+  auto frame = [&](const char* caption, int y, int height, int id) {
+    AddControl(L"BUTTON", caption, BS_GROUPBOX, kFrameLeft, y, kFrameWidth, height, id);
   };
-  frame("コマンド名", fraCommandName);
+  frame("コマンド名", 8, 60, fraCommandName);
   txtCommandName_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | kTabStop, kOptionLeft,
                                30, 300, kBoxHeight, txtCommandName);
   chkStart_ = AddControl(L"BUTTON", "見出し文字にする", BS_AUTOCHECKBOX | kTabStop, 340, 30, 170,
                          kBoxHeight);
 
-  frame("コマンド内容", fraCommand);
+  frame("コマンド内容", 76, 394, fraCommand);
   optCommand_[0] = AddControl(L"BUTTON", "下記のコマンドを送信する",
                               BS_AUTORADIOBUTTON | WS_GROUP | kTabStop, kOptionLeft, 98, 490,
                               kBoxHeight, optCommand);
   txtCommand_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | kTabStop, kBoxLeft, 124,
                            kBoxWidth, kBoxHeight);
-  AddControl(L"EDIT", ScreenMenuCommandHelp(), kHelpStyle, kBoxLeft, cmtCommand.top, kBoxWidth,
-             cmtCommand.height);
+  AddControl(L"EDIT", ScreenMenuCommandHelp(), kHelpStyle, kBoxLeft, 152, kBoxWidth, 110,
+             cmtCommand);
   optCommand_[1] = AddControl(
       L"BUTTON", "下記の登録ファイルを実行する（関連付けられたアプリケーションで開く）",
       BS_AUTORADIOBUTTON | kTabStop, kOptionLeft, 272, 490, kBoxHeight, optCommand + 1);
   txtFileName_ = AddControl(L"EDIT", "", WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | kTabStop,
                             kBoxLeft, 298, 370, kBoxHeight);
   cmdRef_ = AddControl(L"BUTTON", "参照", BS_PUSHBUTTON | kTabStop, 420, 297, 90, 24, cmdRef);
-  AddControl(L"EDIT", ScreenMenuFileHelp(app.CommonFolder), kHelpStyle, kBoxLeft, cmtFile.top,
-             kBoxWidth, cmtFile.height);
+  AddControl(L"EDIT", ScreenMenuFileHelp(app.CommonFolder), kHelpStyle, kBoxLeft, 328, kBoxWidth,
+             100, cmtFile);
   AddControl(L"BUTTON", "VBSを編集するアプリを変更", BS_PUSHBUTTON | kTabStop, kBoxLeft, 434, 220,
              26, cmdEditor);
 
-  frame("ジャンプ先", fraJump);
+  frame("ジャンプ先", 478, 84, fraJump);
   cmbJump_ = AddControl(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | kTabStop,
                         kOptionLeft, 500, 240, kListHeight);
   chkAutoReturn_ = AddControl(L"BUTTON", "コマンド終了時に自動的に元のグループに戻す",

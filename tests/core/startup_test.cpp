@@ -59,10 +59,10 @@ TEST_F(StartupTest, RunsTheOtherSubsystemsStepsInOrderAfterLoadingTheSettings) {
   EXPECT_EQ(run.app.keyMap[60].KeyName, "Num 9");
   ASSERT_EQ(run.commandBox.items.size(), 1u);
   EXPECT_EQ(run.commandBox.items[0].text, "L 線分");
-  ASSERT_EQ(run.app.menus.GetBand("PopMain").Tools().size(), 2u);
-  EXPECT_EQ(run.app.menus.GetBand("PopMain").Tools()[0].command, "CIRCLE ");
-  EXPECT_TRUE(run.app.menus.GetBand("PopFontSize").Checked("FontSize00"));
-  EXPECT_TRUE(run.app.menus.GetBand("PopAlign").Checked("AlignLeft"));
+  ASSERT_EQ(run.app.actMain.GetBand("PopMain").Tools().size(), 2u);
+  EXPECT_EQ(run.app.actMain.GetBand("PopMain").Tools()[0].command, "CIRCLE ");
+  EXPECT_TRUE(run.app.actMain.GetBand("PopFontSize").Checked("FontSize00"));
+  EXPECT_TRUE(run.app.actMain.GetBand("PopAlign").Checked("AlignLeft"));
   EXPECT_TRUE(run.sim->ui.Shown().empty());
   EXPECT_FALSE(run.sim->ui.BusyPointer());
   EXPECT_EQ(run.app.AppTitle, "Tolvane");

@@ -44,7 +44,7 @@ class TrayMenuTest : public ::testing::Test {
     scenario_.StartProgram();
   }
   App& Program() { return scenario_.Program(); }
-  Band& TrayBand(const char* name) { return Program().menus.GetBand(name); }
+  Band& TrayBand(const char* name) { return Program().actMain.GetBand(name); }
   void Click(const char* band, const char* tool) {
     OnMainToolClick(Program(), *TrayBand(band).FindTool(tool));
   }

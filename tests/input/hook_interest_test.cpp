@@ -178,7 +178,7 @@ TEST(HookInterestScenarioTest, NothingIsOfferedWhileADialogIsOpenAndItsSettingsC
   EXPECT_EQ(parts.hook->Interest(), kAlways) << "as loaded";
 
   OnMainToolClick(scenario.Program(),
-                  *scenario.Program().menus.GetBand("PopTray").FindTool("Properties"));
+                  *scenario.Program().actMain.GetBand("PopTray").FindTool("Properties"));
 
   EXPECT_EQ(parts.interestDuringDialog, 0u);
   EXPECT_EQ(parts.hook->Interest(), kAlways | kOfferButtons | kOfferMouseMoves);

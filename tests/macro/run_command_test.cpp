@@ -145,7 +145,7 @@ TEST_F(RunCommandTest, ToolBoxCallShowsTheToolBoxWhileTheCadIsLinked) {
   Run("$CALL(\"tb_show\")");
   Run("$CALL(\"PM_SHOW\")");
   EXPECT_EQ(parts_.calls, std::vector<std::string>{"ShowToolBox"});
-  EXPECT_TRUE(scenario_.Program().menus.GetBand("PopTray").Checked("ShowToolBox"));
+  EXPECT_TRUE(scenario_.Program().actMain.GetBand("PopTray").Checked("ShowToolBox"));
   EXPECT_EQ(scenario_.Sim().ui.PoppedBands(), std::vector<std::string>{"PopMain"});
   EXPECT_EQ(scenario_.Program().settings.TvShowToolBox, 1);
   EXPECT_NE(scenario_.Machine().ReadText(testing::kCommonIni).find("TvShowToolBox=1"),

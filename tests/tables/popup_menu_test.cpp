@@ -17,7 +17,7 @@ class PopupMenuTest : public ::testing::Test {
     scenario_.StartCad();
     scenario_.Run(1);
   }
-  const Band& PopMain() { return scenario_.Program().menus.GetBand(kPopMainBand); }
+  const Band& PopMain() { return scenario_.Program().actMain.GetBand(kPopMainBand); }
   const std::vector<std::string>& Posted() {
     return static_cast<sim::SimComponent&>(*scenario_.Program().RemoteBody).PostedCommands();
   }

@@ -130,7 +130,7 @@ TEST_F(ScreenMenuActionsTest, CutLinePastedRewritesTheReferencesToItsFileOnce) {
   EXPECT_EQ(stored, "S|" + moved + "|スクリプト");
   Program().ini.ReadIni("InCommand", "01", stored);
   EXPECT_EQ(stored, "0|スクリプト|" + moved);
-  EXPECT_EQ(Program().menus.GetBand(kPopMainBand).Tools()[0].command, moved);
+  EXPECT_EQ(Program().actMain.GetBand(kPopMainBand).Tools()[0].command, moved);
 
   Tool("bndPopup", "Paste", 6);
   EXPECT_NE(Line(6)[2], Line(5)[2]);

@@ -275,7 +275,7 @@ void CALLBACK CloseSettings(HWND, UINT, UINT_PTR timer, DWORD) {
 
 TEST_F(PropertiesWindowTest, TheTrayMenusSettingsToolOpensTheDialogModally) {
   BuildTrayMenus(app_);
-  const Tool* tool = app_.menus.GetBand(kPopTrayBand).FindTool("Properties");
+  const Tool* tool = app_.actMain.GetBand(kPopTrayBand).FindTool("Properties");
   ASSERT_NE(tool, nullptr);
   EXPECT_EQ(tool->caption, "設定");
   UINT_PTR timer = SetTimer(nullptr, 0, 200, CloseSettings);

@@ -195,7 +195,7 @@ TEST_F(TableEditorsWindowTest, EachTrayToolOpensItsEditorWithItsCaptionHeaderAnd
   }
   // Closing the popup editor stored its table and rebuilt the popup menu.
   EXPECT_EQ(windows_.profile.GetString("InCommand", "03", "?", 8, app_.CommonIniPath).text, "");
-  const std::vector<Tool>& menu = app_.menus.GetBand(kPopMainBand).Tools();
+  const std::vector<Tool>& menu = app_.actMain.GetBand(kPopMainBand).Tools();
   ASSERT_EQ(menu.size(), 3u);
   EXPECT_EQ(menu[1].caption, "移動");
   // The command box's list was filled again after the short commands.

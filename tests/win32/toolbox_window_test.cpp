@@ -260,7 +260,7 @@ TEST_F(ToolBoxWindowTest, DocksBesideTheCadOnEitherSideWithTheTabsFacingIt) {
       EXPECT_EQ(cad.right, work.right);
     }
     EXPECT_EQ(GetWindow(toolBox, GW_OWNER), cad_);
-    EXPECT_TRUE(app_.menus.GetBand("PopTray").Enabled("ToolBox"));
+    EXPECT_TRUE(app_.actMain.GetBand("PopTray").Enabled("ToolBox"));
 
     RECT tabs = WindowRect(FindWindowExW(toolBox, nullptr, L"Tolvane.bndTab", nullptr));
     RECT grid = WindowRect(FindWindowExW(toolBox, nullptr, L"Tolvane.flxLayer", nullptr));
@@ -275,7 +275,7 @@ TEST_F(ToolBoxWindowTest, DocksBesideTheCadOnEitherSideWithTheTabsFacingIt) {
     subsystemWindows_.UnloadToolBox(app_);
     EXPECT_FALSE(subsystemWindows_.ToolBoxOpen(app_));
     EXPECT_FALSE(IsWindow(toolBox));
-    EXPECT_FALSE(app_.menus.GetBand("PopTray").Enabled("ToolBox"));
+    EXPECT_FALSE(app_.actMain.GetBand("PopTray").Enabled("ToolBox"));
     EXPECT_EQ(component_.calls.back(), (testing::RecordedCall{"acSetWindowState", {"I2 2"}}));
   }
 }
@@ -921,7 +921,7 @@ TEST(TrayMenuChecks, TheRenderedFontSizeMenuFollowsTheSetting) {
   app.settings.TvToolBoxFontSize = 9;
   SetTrayMenuChecks(app);
 
-  WinPopupMenu menu(app.menus, "PopFontSize");
+  WinPopupMenu menu(app.actMain, "PopFontSize");
   HMENU handle = menu.Handle();
   for (int position = 0; position < GetMenuItemCount(handle); ++position) {
     wchar_t caption[16] = {};
