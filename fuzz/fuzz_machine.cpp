@@ -31,8 +31,7 @@ FuzzMachine::FuzzMachine()
   host_ = std::make_unique<Host>(Host{simulated.process, profile_, files_, simulated.shell,
                                       simulated.desktop, ui_, simulated.scheduler,
                                       simulated.scriptEngines, simulated.remoteBodies,
-                                      simulated.windowHook, simulated.cadWindowWatch,
-                                      simulated.tray});
+                                      simulated.whkAcad, simulated.sbcAcad, simulated.tray});
   app_ = std::make_unique<App>(*host_, subsystemWindows_);
   App& app = *app_;
   app.AppFolder = "C:\\Tolvane\\";
