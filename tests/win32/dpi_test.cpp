@@ -14,7 +14,6 @@
 #include "base/codepage.h"
 #include "core/app.h"
 #include "core/command_box_layout.h"
-#include "core/tray_menu.h"
 #include "tables/command_tables.h"
 #include "tests/common/fake_command_box.h"
 #include "tests/win32/clipped_texts.h"
@@ -22,6 +21,7 @@
 #include "tests/win32/message_pump.h"
 #include "tests/win32/screenshot.h"
 #include "tests/win32/temp_folder.h"
+#include "tests/win32/toolbox_beside_cad.h"
 #include "toolbox/layer_palette.h"
 #include "toolbox/screen_menu.h"
 #include "win32/dispatch.h"
@@ -90,34 +90,20 @@ HWND ChildOf(HWND parent, const wchar_t* className, HWND after = nullptr) {
 
 class DpiTest : public ::testing::Test {
  protected:
-  DpiTest() : app_(windows_.host, subsystemWindows_) {
-    cad_ = CreateWindowExW(0, L"STATIC", L"CAD", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 640,
-                           480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    component_.results["MainWindowHandle"] =
-        ComVariant::Long(static_cast<LONG>(reinterpret_cast<INT_PTR>(cad_)));
-    app_.RemoteBody = std::make_unique<WinRemoteBody>(DispatchObject(&component_));
-    app_.CadMainWindow = reinterpret_cast<WindowHandle>(cad_);
-    app_.AppTitle = "Tolvane";
-    app_.LocalIniPath = folder_.Path() + "LocalSettings.ini";
-    app_.CommonIniPath = folder_.Path() + "CommonSettings.ini";
-    app_.LayerFilePath = folder_.Path() + "Layer.bin";
-    app_.SmenuFilePath = folder_.Path() + "Smenu.bin";
-    app_.CommonFolder = folder_.Path();
-    app_.ini.SetCommonIniPath(app_.CommonIniPath);
+  DpiTest() : app_(windows_.host, subsystemWindows_), cad_(test::CreateCadStandIn()) {
+    test::LinkBesideCad(app_, windows_, cad_, component_,
+                        std::make_unique<WinRemoteBody>(DispatchObject(&component_)),
+                        folder_.Path());
     app_.commandBox = &commandBox_;
     windows_.files.WriteBytes(app_.CommonIniPath, Utf8ToCp932(kSettings));
     app_.surgeKeys = LoadSurgeKeys(app_.ini);
     app_.shortCommands = LoadShortCommands(app_.ini);
-    app_.TwipsPerPixelX = windows_.desktop.TwipsPerPixelX();
-    app_.TwipsPerPixelY = windows_.desktop.TwipsPerPixelY();
-    app_.settings.TvToolBoxFontSize = 9;
     app_.settings.TvToolBoxAlign = 1;
     app_.settings.TvUseMouseGesture = 1;
     app_.settings.TvUseDragGesture = 1;
     app_.settings.TvUseKeyClick = 1;
     app_.settings.TvMouseGestureSensitive = 8;
     app_.settings.TvDragGestureSensitive = 20;
-    BuildTrayMenus(app_);
   }
 
   ~DpiTest() override {

@@ -16,16 +16,16 @@
 
 #include "core/app.h"
 #include "core/tool_click.h"
-#include "input/hook_dispatch.h"
 #include "core/tray_menu.h"
+#include "input/hook_dispatch.h"
 #include "tests/win32/fake_component.h"
 #include "tests/win32/file_drop.h"
 #include "tests/win32/message_box_watch.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/screenshot.h"
 #include "tests/win32/temp_folder.h"
+#include "tests/win32/toolbox_beside_cad.h"
 #include "tests/win32/when_shown.h"
-#include "win32/win_host.h"
 #include "toolbox/grid_file.h"
 #include "toolbox/layer_palette.h"
 #include "toolbox/screen_menu.h"
@@ -34,10 +34,11 @@
 #include "win32/layer_select_window.h"
 #include "win32/toolbox_window.h"
 #include "win32/ui_font.h"
-#include "win32/win_subsystem_windows.h"
-#include "win32/win_popup_menu.h"
 #include "win32/wide_text.h"
+#include "win32/win_host.h"
+#include "win32/win_popup_menu.h"
 #include "win32/win_remote_body.h"
+#include "win32/win_subsystem_windows.h"
 #include "win32/win_ui.h"
 #include "win32/window_dpi.h"
 
@@ -73,26 +74,10 @@ class PromptedRemoteBody : public WinRemoteBody {
 
 class ToolBoxWindowTest : public ::testing::Test {
  protected:
-  ToolBoxWindowTest() : app_(windows_.host, subsystemWindows_) {
-    cad_ = CreateWindowExW(0, L"STATIC", L"CAD", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 640,
-                           480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    component_.results["MainWindowHandle"] =
-        ComVariant::Long(static_cast<LONG>(reinterpret_cast<INT_PTR>(cad_)));
+  ToolBoxWindowTest() : app_(windows_.host, subsystemWindows_), cad_(test::CreateCadStandIn()) {
     auto body = std::make_unique<PromptedRemoteBody>(DispatchObject(&component_));
     prompt_ = body.get();
-    app_.RemoteBody = std::move(body);
-    app_.CadMainWindow = reinterpret_cast<WindowHandle>(cad_);
-    app_.LocalIniPath = folder_.Path() + "LocalSettings.ini";
-    app_.CommonIniPath = folder_.Path() + "CommonSettings.ini";
-    app_.ini.SetCommonIniPath(app_.CommonIniPath);
-    app_.LayerFilePath = folder_.Path() + "Layer.bin";
-    app_.SmenuFilePath = folder_.Path() + "Smenu.bin";
-    app_.CommonFolder = folder_.Path();
-    app_.AppTitle = "Tolvane";
-    app_.TwipsPerPixelX = windows_.desktop.TwipsPerPixelX();
-    app_.TwipsPerPixelY = windows_.desktop.TwipsPerPixelY();
-    app_.settings.TvToolBoxFontSize = 9;
-    BuildTrayMenus(app_);
+    test::LinkBesideCad(app_, windows_, cad_, component_, std::move(body), folder_.Path());
   }
 
   ~ToolBoxWindowTest() override {
