@@ -363,20 +363,6 @@ HWND VisibleWindowOf(DWORD processId, const wchar_t* className) {
   return test::TopLevelWindowOf(processId, className, test::Visibility::VisibleOnly);
 }
 
-// What a message box says: the texts of its static controls.
-std::string BoxText(HWND box) {
-  std::string text;
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[16] = {};
-    GetClassNameW(child, name, 16);
-    if (_wcsicmp(name, L"Static") != 0) continue;
-    wchar_t part[512] = {};
-    GetWindowTextW(child, part, 512);
-    text += WideToUtf8(part);
-  }
-  return text;
-}
-
 // The mouse pointer's shape as the screen shows it now.
 HCURSOR ShownCursor() {
   CURSORINFO cursor = {};
@@ -439,7 +425,7 @@ class LayerImportEndToEnd : public EndToEnd {
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     HWND question = WaitForWindow(L"#32770", 5000);
     ASSERT_NE(question, nullptr) << "OK asked nothing";
-    EXPECT_EQ(BoxText(question), "画層一覧の取り込みを実行してもよろしいですか？");
+    EXPECT_EQ(test::LookAtBox(question).text, "画層一覧の取り込みを実行してもよろしいですか？");
     EXPECT_TRUE(test::OwnedAndOnTop(test::LookAtBox(question), dialog));
     PostMessageW(question, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(question); }, 5000));
@@ -543,8 +529,9 @@ TEST_F(LayerImportAtScaleTest, FiveThousandLayersAreListedAndOfferedInSeconds) {
   TakeEverythingListed(dialog);
   HWND full = WaitForWindow(L"#32770", 20000);
   ASSERT_NE(full, nullptr);
-  EXPECT_EQ(BoxText(full), "最終グループの最終行に達したので、残り" +
-                               std::to_string(layers.size() - 16) + "個の画層は取り込めませんでした。");
+  EXPECT_EQ(test::LookAtBox(full).text, "最終グループの最終行に達したので、残り" +
+                                            std::to_string(layers.size() - 16) +
+                                            "個の画層は取り込めませんでした。");
   PostMessageW(full, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(WaitFor(
       [&] {

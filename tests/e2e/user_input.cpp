@@ -1,6 +1,6 @@
 #include "e2e/user_input.h"
 
-#include <cwchar>
+#include "tests/win32/window_class.h"
 
 namespace tolvane::e2e {
 namespace {
@@ -12,9 +12,7 @@ struct ClassSearch {
 
 BOOL CALLBACK MatchClass(HWND window, LPARAM data) {
   auto* search = reinterpret_cast<ClassSearch*>(data);
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  if (std::wcscmp(name, search->className) != 0) return TRUE;
+  if (test::ClassOf(window) != search->className) return TRUE;
   search->found = window;
   return FALSE;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tests/win32/window_class.h"
 #include "win32/wide_text.h"
 #include "win32/window_dpi.h"
 
@@ -18,12 +19,6 @@ constexpr int kCheckBoxWidth = 17;
 constexpr int kFrameCaptionIndent = 8;
 constexpr int kTabPadding = 3;
 constexpr int kListPadding = 2;
-
-std::wstring ClassOf(HWND window) {
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  return name;
-}
 
 std::wstring TextOf(HWND window) {
   int length = GetWindowTextLengthW(window);

@@ -1,11 +1,11 @@
 #include "tests/win32/message_box_watch.h"
 
 #include <algorithm>
-#include <chrono>
 #include <set>
 #include <sstream>
 #include <utility>
 
+#include "tests/win32/window_class.h"
 #include "win32/wide_text.h"
 
 namespace tolvane::test {
@@ -24,12 +24,6 @@ std::wstring WideText(HWND window) {
   wchar_t text[1024] = {};
   InternalGetWindowText(window, text, 1024);
   return text;
-}
-
-std::string ClassOf(HWND window) {
-  wchar_t name[128] = {};
-  GetClassNameW(window, name, 128);
-  return WideToUtf8(name);
 }
 
 // "はい(&Y)" as "はい", "&OK" as "OK".
@@ -51,7 +45,7 @@ HWND OpenBox(DWORD thread) {
   EnumThreadWindows(
       thread,
       [](HWND window, LPARAM data) -> BOOL {
-        if (ClassOf(window) != "#32770" || !IsWindowVisible(window) ||
+        if (ClassOf(window) != L"#32770" || !IsWindowVisible(window) ||
             !GetDlgItem(window, kBoxTextId)) {
           return TRUE;
         }
@@ -68,7 +62,7 @@ std::vector<HWND> Buttons(HWND box) {
   EnumChildWindows(
       box,
       [](HWND child, LPARAM data) -> BOOL {
-        if (ClassOf(child) == "Button" && IsWindowVisible(child)) {
+        if (ClassOf(child) == L"Button" && IsWindowVisible(child)) {
           reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
         }
         return TRUE;
@@ -134,7 +128,7 @@ SeenBox Look(HWND box, DWORD thread) {
     RECT overlap = {};
     if (IsWindowVisible(*above) && !IsIconic(*above) && GetWindowRect(*above, &aboveRect) &&
         IntersectRect(&overlap, &aboveRect, &boxRect)) {
-      seen.coveredBy.push_back(ClassOf(*above));
+      seen.coveredBy.push_back(WideToUtf8(ClassOf(*above)));
     }
   }
   seen.uncovered = seen.coveredBy.empty();
@@ -151,7 +145,7 @@ bool Settled(const SeenBox& seen) {
 std::string Describe(HWND window) {
   if (!window) return "no window";
   std::ostringstream text;
-  text << ClassOf(window) << " \"" << WideToUtf8(WideText(window)) << "\"";
+  text << WideToUtf8(ClassOf(window)) << " \"" << WideToUtf8(WideText(window)) << "\"";
   return text.str();
 }
 

@@ -1,6 +1,6 @@
 #include "tests/win32/process_window.h"
 
-#include <cwchar>
+#include "tests/win32/window_class.h"
 
 namespace tolvane::test {
 
@@ -14,11 +14,9 @@ HWND TopLevelWindowOf(DWORD processId, const wchar_t* className, Visibility visi
   EnumWindows(
       [](HWND window, LPARAM data) -> BOOL {
         auto* search = reinterpret_cast<Search*>(data);
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
-        if (owner != search->processId || std::wcscmp(name, search->className) != 0 ||
+        if (owner != search->processId || ClassOf(window) != search->className ||
             (search->visibility == Visibility::VisibleOnly && !IsWindowVisible(window))) {
           return TRUE;
         }
